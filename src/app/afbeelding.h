@@ -1,0 +1,54 @@
+#pragma once
+
+#include "twips.h"
+
+#include <QPixmap>
+#include <QWidget>
+#include <memory>
+
+class QSvgRenderer;
+
+// A picture control: shows its picture stretched to its own box (without keeping the aspect
+// ratio), optionally with a thin frame, and reports clicks. A disabled picture ignores clicks.
+// Its place is kept in twips as designed, so it can be read back exactly.
+class Afbeelding : public QWidget {
+    Q_OBJECT
+public:
+    explicit Afbeelding(QWidget* ouder, const QString& naam = {}, const Twips& plek = {});
+    ~Afbeelding() override;
+
+    // A picture loaded from a file; an empty pixmap leaves the control empty.
+    void zetPlaatje(const QPixmap& plaatje);
+    QPixmap plaatje() const { return m_plaatje; }
+    bool heeftPlaatje() const;
+
+    // A picture stored with the screen, drawn from an SVG resource at the control's size.
+    void zetSvg(const QString& bron);
+
+    void zetKader(bool kader);
+    bool kader() const { return m_kader; }
+
+    // Designed place in twips; the widget's geometry follows it.
+    void zetTwips(const Twips& plek);
+    const Twips& twips() const { return m_twips; }
+    void zetLinks(int links);
+    void zetBoven(int boven);
+
+    // A free text, as the "tag" of a control.
+    QString tag;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    QPixmap m_plaatje;
+    std::unique_ptr<QSvgRenderer> m_svg;
+    Twips m_twips;
+    bool m_kader = false;
+    bool m_ingedrukt = false;
+};

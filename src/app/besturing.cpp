@@ -1,0 +1,141 @@
+#include "besturing.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+void Label::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        m_ingedrukt = true;
+    e->accept();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool klik = m_ingedrukt && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    m_ingedrukt = false;
+    e->accept();
+    if (klik && isEnabled())
+        emit clicked();
+}
+
+void Label::mouseMoveEvent(QMouseEvent* e)
+{
+    e->accept();
+    emit muisBeweegt();
+}
+
+void Knop::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton optie;
+    initStyleOption(&optie);
+    const QString tekst = optie.text;
+    optie.text.clear();
+    p.drawControl(QStyle::CE_PushButton, optie);
+    QRect vak = style()->subElementRect(QStyle::SE_PushButtonContents, &optie, this);
+    if (isDown())
+        vak.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &optie, this),
+                      style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &optie, this));
+    p.drawItemText(vak, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(), tekst,
+                   QPalette::ButtonText);
+}
+
+QColor Kleur::knopvlak() { return QApplication::palette().color(QPalette::Button); }
+
+namespace Maak {
+
+QFont lettertype(double punten, bool vet, bool onderstreept)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(punten);
+    f.setBold(vet);
+    f.setUnderline(onderstreept);
+    return f;
+}
+
+Label* label(QWidget* ouder, const QString& naam, const Twips& plek, const QString& tekst, const LabelStijl& stijl)
+{
+    auto* l = new Label(ouder);
+    l->setObjectName(naam);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(stijl.lettertype);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, stijl.kleur);
+    if (stijl.achtergrond.isValid()) {
+        pal.setColor(QPalette::Window, stijl.achtergrond);
+        l->setAutoFillBackground(true);
+    }
+    l->setPalette(pal);
+    l->setAlignment(stijl.uitlijning);
+    l->setWordWrap(stijl.omloop);
+    l->setText(tekst);
+    TwipsOmrekening::plaats(l, plek);
+    if (stijl.passend)
+        l->resize(l->sizeHint());
+    return l;
+}
+
+Knop* knop(QWidget* ouder, const QString& naam, const Twips& plek, const QString& tekst, const QFont& lettertype,
+                  const QColor& vlak)
+{
+    auto* k = new Knop(tekst, ouder);
+    k->setObjectName(naam);
+    k->setFont(lettertype);
+    if (vlak.isValid()) {
+        QPalette pal = k->palette();
+        pal.setColor(QPalette::Button, vlak);
+        pal.setColor(QPalette::ButtonText, Kleur::zwart);
+        k->setPalette(pal);
+    }
+    k->setAutoDefault(false);
+    TwipsOmrekening::plaats(k, plek);
+    return k;
+}
+
+QRadioButton* optie(QWidget* ouder, const QString& naam, const Twips& plek, const QString& tekst,
+                    const QFont& lettertype, const QColor& kleur, const QColor& achtergrond)
+{
+    auto* o = new QRadioButton(tekst, ouder);
+    o->setObjectName(naam);
+    o->setFont(lettertype);
+    QPalette pal = o->palette();
+    pal.setColor(QPalette::WindowText, kleur);
+    pal.setColor(QPalette::Window, achtergrond);
+    pal.setColor(QPalette::Button, achtergrond);
+    o->setPalette(pal);
+    o->setAutoFillBackground(true);
+    TwipsOmrekening::plaats(o, plek);
+    return o;
+}
+
+QLineEdit* tekstvak(QWidget* ouder, const QString& naam, const Twips& plek, const QFont& lettertype,
+                    const QColor& kleur, const QColor& achtergrond, Qt::Alignment uitlijning)
+{
+    auto* t = new QLineEdit(ouder);
+    t->setObjectName(naam);
+    t->setFont(lettertype);
+    QPalette pal = t->palette();
+    pal.setColor(QPalette::Text, kleur);
+    pal.setColor(QPalette::Base, achtergrond);
+    t->setPalette(pal);
+    t->setAlignment(uitlijning);
+    TwipsOmrekening::plaats(t, plek);
+    return t;
+}
+
+QLineEdit* verborgenVeld(QWidget* ouder, const QString& naam, const QString& tekst)
+{
+    auto* t = new QLineEdit(tekst, ouder);
+    t->setObjectName(naam);
+    t->setFocusPolicy(Qt::NoFocus);
+    t->hide();
+    return t;
+}
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "twips.h"
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+class Label;
+
+// Colours the screens use.
+namespace Kleur {
+inline const QColor zwart{0x00, 0x00, 0x00};
+inline const QColor geel{0xFF, 0xFF, 0x00};
+inline const QColor lichtgeel{0xFF, 0xFF, 0xC0};
+inline const QColor rood{0xFF, 0x00, 0x00};
+inline const QColor blauw{0x00, 0x00, 0xFF};
+inline const QColor donkerblauw{0x00, 0x00, 0xC0};
+inline const QColor marine{0x00, 0x00, 0x80};
+inline const QColor donkergroen{0x00, 0x40, 0x00};
+inline const QColor donkerrood{0xC0, 0x00, 0x00};
+inline const QColor lichtgrijs{0xE0, 0xE0, 0xE0};
+inline const QColor grijs{0x80, 0x80, 0x80};
+inline const QColor lichtcyaan{0xC0, 0xFF, 0xFF};
+// The system's colour for the face of push buttons.
+QColor knopvlak();
+}
+
+// A label that also reports clicks and mouse movement over it.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+    void muisBeweegt();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    bool m_ingedrukt = false;
+};
+
+// A push button whose caption wraps onto more lines when it is wider than the button, with the
+// access key of its "&" underlined.
+class Knop : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// Plain Qt controls with the look the screens give them.
+namespace Maak {
+
+// "Arial" at a designed size in points; fontconfig gives the metric-compatible face.
+QFont lettertype(double punten, bool vet = false, bool onderstreept = false);
+
+struct LabelStijl {
+    QFont lettertype = {};
+    QColor kleur = Kleur::zwart;
+    QColor achtergrond = {};  // invalid: transparent
+    Qt::Alignment uitlijning = Qt::AlignLeft | Qt::AlignTop;
+    bool omloop = false;    // wraps at word boundaries inside its width
+    bool passend = false;   // sized to its text on one line
+};
+
+Label* label(QWidget* ouder, const QString& naam, const Twips& plek, const QString& tekst, const LabelStijl& stijl);
+
+// A push button; an invalid face colour keeps the system's face.
+Knop* knop(QWidget* ouder, const QString& naam, const Twips& plek, const QString& tekst, const QFont& lettertype,
+                  const QColor& vlak = {});
+
+QRadioButton* optie(QWidget* ouder, const QString& naam, const Twips& plek, const QString& tekst,
+                    const QFont& lettertype, const QColor& kleur, const QColor& achtergrond);
+
+// A one-line text box.
+QLineEdit* tekstvak(QWidget* ouder, const QString& naam, const Twips& plek, const QFont& lettertype,
+                    const QColor& kleur, const QColor& achtergrond, Qt::Alignment uitlijning = Qt::AlignLeft);
+
+// A hidden text field that keeps a small piece of state as text.
+QLineEdit* verborgenVeld(QWidget* ouder, const QString& naam, const QString& tekst);
+}

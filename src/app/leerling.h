@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The pupil settings of this run: school level, tune number and name. They are held by the main
+// menu in its fields txtOnderwijs, txtMuziek and txtNaam and live exactly as long as the menu;
+// other screens reach them through the menu.
+namespace Leerling {
+
+inline constexpr int basisonderwijs = 1;
+inline constexpr int secundairOnderwijs = 2;
+
+// The school level, read as a number from the menu's field.
+int schoolniveau();
+}

@@ -1,0 +1,28 @@
+// Sterrenpad: an educational program about the solar system, the universe and the night sky.
+
+#include "frmintro.h"
+#include "schermen.h"
+
+#include "introschermen.h"
+#include "menuschermen.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    // The music and the clips play through GStreamer, which also plays MIDI.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Sterrenpad"));
+    // Hiding a screen ends nothing; the program ends when no screen is loaded any more.
+    app.setQuitOnLastWindowClosed(false);
+
+    Schermen::registreer(QStringLiteral("frmIntro"), [] { return new frmIntro; });
+    registreerIntroSchermen();
+    registreerMenuSchermen();
+
+    Schermen::toon(QStringLiteral("frmIntro"));
+    return app.exec();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+// Loading pictures (JPEG, GIF: the first frame) from files beside the program.
+namespace Plaatjes {
+
+// The picture in the file at a full path. A missing, unreadable or broken file gives an
+// empty pixmap: the control that receives it stays empty, and the pupil is not bothered.
+QPixmap laadBestand(const QString& pad);
+
+// The picture of a file in a folder under the program folder.
+QPixmap LaadPlaatje(const QString& map, const QString& bestand);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "twips.h"
+
+#include <QColor>
+#include <QWidget>
+
+class QPushButton;
+
+// A screen: one top-level window of the program with its controls. Every screen kind is
+// known by its name ("frmMenu"); the registry (schermen.h) loads, shows, hides and unloads it.
+class Scherm : public QWidget {
+    Q_OBJECT
+public:
+    // Full screen: maximised, title bar with caption, no system menu or buttons.
+    // Vast: the same, with a fixed border (it cannot be resized).
+    // Splash: no title bar, centred, no taskbar entry.  Dialoog: a normal window.
+    enum class Stijl { VolScherm, VolSchermVast, Splash, Dialoog };
+
+    Scherm(const QString& soort, Stijl stijl, const QString& titel, const QColor& achtergrond);
+
+    const QString& soort() const { return m_soort; }
+    Stijl stijl() const { return m_stijl; }
+
+    // The load step; runs once each time the screen is loaded, after it entered the registry.
+    virtual void Form_Load() {}
+
+    // The control that gets the keyboard focus when the screen is first shown.
+    QWidget* eersteFocus = nullptr;
+    // Pressed by Enter while it is visible and enabled (unless another button has the focus).
+    QPushButton* standaardKnop = nullptr;
+
+    bool isOntladen() const { return m_ontladen; }
+    bool isAlGetoond() const { return m_getoond; }
+
+signals:
+    // The screen is being unloaded: timers stop, players let go of their files.
+    void wordtOntladen();
+
+protected:
+    // A close request from the windowing system (Alt+F4). The program decides, not the window:
+    // by default it is ignored.
+    virtual void sluitVerzoek() {}
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    friend class SchermBeheer;
+    void drukEnter();
+
+    QString m_soort;
+    Stijl m_stijl;
+    bool m_ontladen = false;
+    bool m_getoond = false;
+};

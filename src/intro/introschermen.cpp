@@ -1,0 +1,9 @@
+#include "introschermen.h"
+
+#include "frmintro2.h"
+#include "schermen.h"
+
+void registreerIntroSchermen()
+{
+    Schermen::registreer(QStringLiteral("frmIntro2"), [] { return new frmIntro2; });
+}

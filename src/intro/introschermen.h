@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the animated intro.
+void registreerIntroSchermen();

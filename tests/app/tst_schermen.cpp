@@ -1,0 +1,226 @@
+// The life of screens: load, show, hide, unload, reaching a control, closing everything, and the
+// end of the program when no screen is left.
+
+#include "besturing.h"
+#include "paden.h"
+#include "schermen.h"
+#include "testhulp.h"
+#include "timer.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+int laadstappen = 0;
+
+// A small screen with a text field, a button and a timer.
+class ProefScherm : public Scherm {
+public:
+    explicit ProefScherm(const QString& soort) : Scherm(soort, Stijl::VolScherm, QStringLiteral("  PROEF"), Qt::black)
+    {
+        txtVeld = Maak::tekstvak(this, QStringLiteral("txtVeld"), {120, 120, 2000, 400}, Maak::lettertype(12), Qt::black,
+                                 Qt::white);
+        cmdKnop = Maak::knop(this, QStringLiteral("cmdKnop"), {120, 720, 2000, 400}, QStringLiteral("&Knop"),
+                             Maak::lettertype(12));
+        tmrTel = new Timer(this, QStringLiteral("tmrTel"), 10);
+        connect(tmrTel, &Timer::tik, this, [this] { ++tikken; });
+        eersteFocus = txtVeld;
+    }
+    void Form_Load() override
+    {
+        ++laadstappen;
+        txtVeld->setText(QStringLiteral("ontwerp"));
+    }
+
+    QLineEdit* txtVeld;
+    QPushButton* cmdKnop;
+    Timer* tmrTel;
+    int tikken = 0;
+};
+
+ProefScherm* proef(const QString& soort) { return static_cast<ProefScherm*>(Schermen::geladen(soort)); }
+}
+
+class TestSchermen : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        Testhulp::installeer();
+        for (const char* soort : {"frmA", "frmB", "frmC"})
+            Schermen::registreer(QString::fromLatin1(soort), [s = QString::fromLatin1(soort)] { return new ProefScherm(s); });
+    }
+    void init() { laadstappen = 0; }
+    void cleanup() { Testhulp::ruimOp(); }
+
+    void toonLaadtEenmaalEnBrengtTerug()
+    {
+        Scherm* a = Schermen::toon(QStringLiteral("frmA"));
+        QVERIFY(a && a->isVisible());
+        QCOMPARE(laadstappen, 1);
+        QCOMPARE(a->focusWidget(), proef(QStringLiteral("frmA"))->txtVeld);
+
+        proef(QStringLiteral("frmA"))->txtVeld->setText(QStringLiteral("Lotte"));
+        Schermen::verberg(a);
+        QVERIFY(!a->isVisible());
+        QCOMPARE(Schermen::geladen(QStringLiteral("frmA")), a);
+
+        // Showing a hidden screen brings back the same screen with its values, without a new load step.
+        QCOMPARE(Schermen::toon(QStringLiteral("frmA")), a);
+        QCOMPARE(Schermen::maakEnToon(QStringLiteral("frmA")), a);
+        QCOMPARE(laadstappen, 1);
+        QCOMPARE(proef(QStringLiteral("frmA"))->txtVeld->text(), QStringLiteral("Lotte"));
+        QCOMPARE(Schermen::alleGeladen().size(), 1);
+    }
+
+    void onbekendeSoortDoetNiets()
+    {
+        QCOMPARE(Schermen::toon(QStringLiteral("frmBestaatNiet")), nullptr);
+        QCOMPARE(Schermen::bereikControl(QStringLiteral("frmBestaatNiet"), QStringLiteral("x")), nullptr);
+        QVERIFY(Schermen::alleGeladen().isEmpty());
+    }
+
+    void bereikLaadtVerborgen()
+    {
+        auto* veld = Schermen::bereik<QLineEdit>(QStringLiteral("frmB"), QStringLiteral("txtVeld"));
+        QVERIFY(veld);
+        QCOMPARE(veld->text(), QStringLiteral("ontwerp"));  // the load step has run
+        Scherm* b = Schermen::geladen(QStringLiteral("frmB"));
+        QVERIFY(b && !b->isVisible());
+        QCOMPARE(Schermen::bereikControl(QStringLiteral("frmB"), QStringLiteral("txtVeld")), veld);
+        QCOMPARE(laadstappen, 1);
+    }
+
+    void ontladenEnOpnieuwLadenBegintVanVoren()
+    {
+        Schermen::toon(QStringLiteral("frmA"));
+        ProefScherm* eerste = proef(QStringLiteral("frmA"));
+        eerste->txtVeld->setText(QStringLiteral("gewijzigd"));
+        QPointer<Scherm> weg(eerste);
+        Schermen::ontlaad(eerste);
+        QCOMPARE(Schermen::geladen(QStringLiteral("frmA")), nullptr);
+        QVERIFY(weg);  // memory goes only after the handler returned
+        QVERIFY(!eerste->tmrTel->isActief());
+        Testhulp::verwerkWachtrij();
+        QVERIFY(!weg);
+
+        Schermen::toon(QStringLiteral("frmA"));
+        QCOMPARE(proef(QStringLiteral("frmA"))->txtVeld->text(), QStringLiteral("ontwerp"));
+        QCOMPARE(laadstappen, 2);
+    }
+
+    // A handler that unloads its own screen and then shows another: the other is seen, the
+    // first is gone, and the program does not end in between.
+    void handlerOntlaadtZichzelfEnToontAnder()
+    {
+        Schermen::toon(QStringLiteral("frmA"));
+        ProefScherm* a = proef(QStringLiteral("frmA"));
+        QObject::connect(a->cmdKnop, &QPushButton::clicked, a, [a] {
+            Schermen::ontlaad(a);
+            Schermen::toon(QStringLiteral("frmB"));
+            // The handler runs on to its end and may still read its own controls.
+            a->txtVeld->setText(QStringLiteral("nog bereikbaar"));
+        });
+        QTest::mouseClick(a->cmdKnop, Qt::LeftButton);
+        QVERIFY(!a->isVisible());
+        QVERIFY(Schermen::geladen(QStringLiteral("frmB"))->isVisible());
+        Testhulp::verwerkWachtrij();
+        QCOMPARE(Testhulp::programmaEinden(), 0);
+        QCOMPARE(Schermen::alleGeladen(), QList<Scherm*>{Schermen::geladen(QStringLiteral("frmB"))});
+    }
+
+    void laatsteOntladenBeeindigtNaDeHandler()
+    {
+        Schermen::toon(QStringLiteral("frmA"));
+        Schermen::ontlaad(Schermen::geladen(QStringLiteral("frmA")));
+        QCOMPARE(Testhulp::programmaEinden(), 0);  // not while the handler still runs
+        Testhulp::verwerkWachtrij();
+        QCOMPARE(Testhulp::programmaEinden(), 1);
+    }
+
+    void sluitAllesOntlaadtOokVerborgen()
+    {
+        Schermen::toon(QStringLiteral("frmA"));
+        Schermen::laad(QStringLiteral("frmB"));
+        Schermen::toon(QStringLiteral("frmC"));
+        Schermen::verberg(Schermen::geladen(QStringLiteral("frmC")));
+        QCOMPARE(Schermen::alleGeladen().size(), 3);
+        SluitAlles();
+        QVERIFY(Schermen::alleGeladen().isEmpty());
+        Testhulp::verwerkWachtrij();
+        QCOMPARE(Testhulp::programmaEinden(), 1);
+    }
+
+    void timersLopenOokVerborgen()
+    {
+        Scherm* a = Schermen::laad(QStringLiteral("frmA"));
+        QVERIFY(!a->isVisible());
+        QTRY_VERIFY(proef(QStringLiteral("frmA"))->tikken >= 3);
+    }
+
+    void enterDruktStandaardKnop()
+    {
+        Schermen::toon(QStringLiteral("frmA"));
+        ProefScherm* a = proef(QStringLiteral("frmA"));
+        QVERIFY(QTest::qWaitForWindowActive(a));
+        QSignalSpy geklikt(a->cmdKnop, &QPushButton::clicked);
+        QTest::keyClick(a->txtVeld, Qt::Key_Return);
+        QCOMPARE(geklikt.count(), 0);  // no default button yet
+        a->standaardKnop = a->cmdKnop;
+        QTest::keyClick(a->txtVeld, Qt::Key_Return);
+        QCOMPARE(geklikt.count(), 1);
+        a->cmdKnop->setEnabled(false);
+        QTest::keyClick(a->txtVeld, Qt::Key_Enter);
+        QCOMPARE(geklikt.count(), 1);
+    }
+
+    void systeemSluitenWordtGenegeerd()
+    {
+        Schermen::toon(QStringLiteral("frmA"));
+        Scherm* a = Schermen::geladen(QStringLiteral("frmA"));
+        QCloseEvent sluit;
+        QCoreApplication::sendEvent(a, &sluit);
+        QVERIFY(!sluit.isAccepted());
+        QVERIFY(a->isVisible());
+        QCOMPARE(Schermen::geladen(QStringLiteral("frmA")), a);
+    }
+
+    void volSchermHeeftGeenKnoppen()
+    {
+        const Qt::WindowFlags vlaggen = Schermen::laad(QStringLiteral("frmA"))->windowFlags();
+        QVERIFY(vlaggen.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(vlaggen.testFlag(Qt::WindowTitleHint));
+        for (Qt::WindowType knop : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                    Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+            QVERIFY(!vlaggen.testFlag(knop));
+    }
+
+    void paden_data()
+    {
+        QTest::addColumn<QString>("basis");
+        QTest::addColumn<QString>("pad");
+        QTest::newRow("gewoon") << "/opt/sterrenpad" << "/opt/sterrenpad/Beeld/sterren.gif";
+        QTest::newRow("scheiding achteraan") << "/opt/sterrenpad/" << "/opt/sterrenpad/Beeld/sterren.gif";
+        QTest::newRow("wortel") << "/" << "/Beeld/sterren.gif";
+    }
+    void paden()
+    {
+        QFETCH(QString, basis);
+        QFETCH(QString, pad);
+        QCOMPARE(Paden::voegSamen(basis, QStringLiteral("Beeld"), QStringLiteral("sterren.gif")), pad);
+    }
+
+    void twipsNaarPixels()
+    {
+        // The offscreen display has 96 dpi: 15 twips make a pixel.
+        QCOMPARE(TwipsOmrekening::perPixelX(), 15.0);
+        QCOMPARE(TwipsOmrekening::naarPixels({240, 7440, 3735, 855}), QRect(16, 496, 249, 57));
+    }
+};
+
+QTEST_MAIN(TestSchermen)
+#include "tst_schermen.moc"

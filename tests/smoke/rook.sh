@@ -1,0 +1,45 @@
+#!/bin/sh
+# Starts the real program in a real window (Xvfb with the openbox window manager) from its own
+# folder, waits for the main menu, closes it with Alt+F4 and expects the program to end by itself
+# after the farewell screen.
+set -u
+programmamap=$1
+logboek=$(mktemp)
+trap 'rm -f "$logboek"' EXIT
+
+wacht_op_venster() {  # title pattern, seconds
+    i=0
+    while [ $i -lt $(($2 * 10)) ]; do
+        if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then return 0; fi
+        sleep 0.1; i=$((i + 1))
+    done
+    return 1
+}
+
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 1
+cd "$programmamap" || exit 1
+./sterrenpad >"$logboek" 2>&1 &
+programma=$!
+
+fout() { echo "FOUT: $1"; kill $programma $wm 2>/dev/null; cat "$logboek"; exit 1; }
+
+wacht_op_venster '^$' 3 || true
+wacht_op_venster 'KOSMIDO - MENU' 6 || fout "het intro verschijnt niet"
+wacht_op_venster 'STERRENPAD - MENU' 8 || fout "het menu verschijnt niet"
+echo "menu gezien"
+venster=$(xdotool search --onlyvisible --name 'STERRENPAD - MENU' | head -n 1)
+xdotool windowactivate --sync "$venster" key alt+F4
+wacht_op_venster '^  STERRENPAD$' 4 || fout "het afscheidsscherm verschijnt niet"
+echo "afscheid gezien"
+i=0
+while kill -0 $programma 2>/dev/null; do
+    [ $i -lt 100 ] || fout "het programma stopt niet na het afscheid"
+    sleep 0.1; i=$((i + 1))
+done
+wait $programma
+code=$?
+kill $wm 2>/dev/null
+[ $code -eq 0 ] || fout "het programma stopte met code $code"
+echo "programma netjes gestopt"

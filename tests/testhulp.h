@@ -1,0 +1,29 @@
+#pragma once
+
+#include "bericht.h"
+
+#include <QList>
+#include <QString>
+
+// Shared set-up for the tests: screens are driven in process, message boxes are recorded
+// instead of shown, and the end of the program is counted instead of ending the test.
+namespace Testhulp {
+
+struct Melding {
+    QString tekst;
+    QString titel;
+    Bericht::Icoon icoon;
+};
+
+// Messages shown since the last reset.
+QList<Melding>& meldingen();
+// How often the program would have ended since the last reset.
+int& programmaEinden();
+
+// Installs the seams and points the program folder at the build's program folder.
+void installeer();
+// Unloads every screen, lets their memory go and clears the records.
+void ruimOp();
+// Lets queued calls (the end check) and deferred deletions run.
+void verwerkWachtrij();
+}
