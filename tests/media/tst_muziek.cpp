@@ -1,0 +1,320 @@
+// The media player and the background music, on the real backend (GStreamer playing MIDI
+// through FluidSynth), headless.
+
+#include "afbeelding.h"
+#include "frmmenu.h"
+#include "mediaplayer.h"
+#include "menuschermen.h"
+#include "muziek.h"
+#include "paden.h"
+#include "schermen.h"
+#include "testhulp.h"
+
+#include <QAudioBuffer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QAudioDecoder>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+#include <cmath>
+
+namespace {
+
+const QString fixtures = QStringLiteral(TEST_FIXTURES_MEDIA);
+
+MediaPlayer* speler()
+{
+    return Schermen::geladen(QStringLiteral("frmMenu"))->findChild<MediaPlayer*>(QStringLiteral("MediaPlayer1"));
+}
+
+// The length in seconds of a Standard MIDI File, following its tempo changes; -1 if it is no SMF.
+double midiDuur(const QByteArray& d)
+{
+    auto u32 = [&](qsizetype i) { return qFromBigEndian<quint32>(d.constData() + i); };
+    auto u16 = [&](qsizetype i) { return qFromBigEndian<quint16>(d.constData() + i); };
+    if (d.size() < 14 || !d.startsWith("MThd") || u32(4) != 6)
+        return -1;
+    const int sporen = u16(10);
+    const int perKwart = u16(12);
+    if (perKwart <= 0 || (perKwart & 0x8000))
+        return -1;
+    QList<QPair<quint64, quint32>> tempi;  // tick, microseconds per quarter
+    quint64 laatste = 0;
+    qsizetype pos = 14;
+    for (int s = 0; s < sporen; ++s) {
+        if (pos + 8 > d.size() || d.mid(pos, 4) != "MTrk")
+            return -1;
+        const qsizetype einde = pos + 8 + u32(pos + 4);
+        if (einde > d.size())
+            return -1;
+        pos += 8;
+        quint64 tick = 0;
+        quint8 status = 0;
+        auto vlq = [&]() {
+            quint32 v = 0;
+            for (int i = 0; i < 4 && pos < einde; ++i) {
+                const quint8 b = quint8(d[pos++]);
+                v = (v << 7) | (b & 0x7F);
+                if (!(b & 0x80))
+                    break;
+            }
+            return v;
+        };
+        while (pos < einde) {
+            tick += vlq();
+            quint8 b = quint8(d[pos]);
+            if (b & 0x80) {
+                status = b;
+                ++pos;
+            }
+            if (status == 0xFF) {
+                const quint8 soort = quint8(d[pos++]);
+                const quint32 lengte = vlq();
+                if (soort == 0x51 && lengte == 3)
+                    tempi.append({tick, (quint32(quint8(d[pos])) << 16) | (quint32(quint8(d[pos + 1])) << 8) |
+                                            quint8(d[pos + 2])});
+                pos += lengte;
+            } else if (status == 0xF0 || status == 0xF7) {
+                pos += vlq();
+            } else {
+                const int hoog = status & 0xF0;
+                pos += (hoog == 0xC0 || hoog == 0xD0) ? 1 : 2;
+            }
+        }
+        laatste = std::max(laatste, tick);
+        pos = einde;
+    }
+    std::sort(tempi.begin(), tempi.end());
+    double seconden = 0;
+    quint64 vanaf = 0;
+    quint32 tempo = 500000;
+    for (const auto& [tick, t] : tempi) {
+        if (tick > laatste)
+            break;
+        seconden += double(tick - vanaf) * tempo / perKwart / 1e6;
+        vanaf = tick;
+        tempo = t;
+    }
+    return seconden + double(laatste - vanaf) * tempo / perKwart / 1e6;
+}
+
+// A working folder with a "Geluid" folder holding the given files (name in the folder, source).
+struct Werkmap {
+    QTemporaryDir map;
+    QString oud = QDir::currentPath();
+    explicit Werkmap(const QList<QPair<QString, QString>>& deuntjes)
+    {
+        QDir(map.path()).mkdir(QStringLiteral("Geluid"));
+        for (const auto& [naam, bron] : deuntjes)
+            QFile::copy(bron, map.filePath(QStringLiteral("Geluid/") + naam));
+        QDir::setCurrent(map.path());
+    }
+    ~Werkmap() { QDir::setCurrent(oud); }
+};
+}
+
+class TestMuziek : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        Testhulp::installeer();
+        registreerMenuSchermen();
+    }
+    void cleanup() { Testhulp::ruimOp(); }
+
+    void startdeuntjeSpeeltEnSchakelt()
+    {
+        Werkmap w({{QStringLiteral("cooleys.mid"), fixtures + QStringLiteral("/kort.mid")}});
+        QElapsedTimer klok;
+        klok.start();
+        frmMenu* m = static_cast<frmMenu*>(Schermen::toon(QStringLiteral("frmMenu")));
+        // The start tune plays within a second of the menu's load (the soundfont takes most of it).
+        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 1000);
+        QVERIFY(speler()->fileName().endsWith(QStringLiteral("/Geluid/cooleys.mid")));
+        QTest::mouseClick(m->imgMuziek, Qt::LeftButton);
+        QCOMPARE(speler()->PlayState(), int(MediaPlayer::Gestopt));
+        QTest::mouseClick(m->imgMuziek, Qt::LeftButton);
+        QTRY_COMPARE(speler()->PlayState(), int(MediaPlayer::Speelt));
+    }
+
+    void kortDeuntjeEindigtVanzelf()
+    {
+        Werkmap w({{QStringLiteral("cooleys.mid"), fixtures + QStringLiteral("/kort.mid")}});
+        frmMenu* m = static_cast<frmMenu*>(Schermen::toon(QStringLiteral("frmMenu")));
+        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 3000);
+        // It plays once, then reads stopped and stays silent.
+        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Gestopt), 5000);
+        QTest::qWait(300);
+        QCOMPARE(speler()->PlayState(), int(MediaPlayer::Gestopt));
+        // One press plays it again from its start.
+        QTest::mouseClick(m->imgMuziek, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Gestopt), 5000);
+    }
+
+    void kiezerSpeeltGekozenDeuntje()
+    {
+        const QString kort = fixtures + QStringLiteral("/kort.mid");
+        Werkmap w({{QStringLiteral("cooleys.mid"), kort}, {QStringLiteral("wilucome.mid"), kort},
+                   {QStringLiteral("mission.mid"), kort}});
+        frmMenu* m = static_cast<frmMenu*>(Schermen::toon(QStringLiteral("frmMenu")));
+        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 3000);
+        // Switched off, then "O.K." without a choice: tune 1, playing.
+        QTest::mouseClick(m->imgMuziek, Qt::LeftButton);
+        QCOMPARE(speler()->PlayState(), int(MediaPlayer::Gestopt));
+        QTest::mouseClick(m->imgMuziek2, Qt::LeftButton);
+        QTest::mouseClick(m->cmdMuziekKeuze, Qt::LeftButton);
+        QVERIFY(speler()->fileName().endsWith(QStringLiteral("/Geluid/wilucome.mid")));
+        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 3000);
+        // Choosing alone changes nothing audible; "O.K." does.
+        QTest::mouseClick(m->imgMuziek2, Qt::LeftButton);
+        QTest::mouseClick(m->Option8, Qt::LeftButton);
+        QVERIFY(speler()->fileName().endsWith(QStringLiteral("/Geluid/wilucome.mid")));
+        QTest::mouseClick(m->cmdMuziekKeuze, Qt::LeftButton);
+        QVERIFY(speler()->fileName().endsWith(QStringLiteral("/Geluid/mission.mid")));
+        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 3000);
+    }
+
+    void deuntjesTabel()
+    {
+        const QStringList verwacht{"wilucome.mid", "ballet.mid",      "highreel.mid", "furelise2.mid",
+                                   "duits.mid",    "singingrain.mid", "pipeswed.mid", "mission.mid"};
+        for (int n = 1; n <= 8; ++n)
+            QCOMPARE(Muziek::deuntje(n), verwacht[n - 1]);
+        QVERIFY(Muziek::deuntje(0).isEmpty());
+        QVERIFY(Muziek::deuntje(9).isEmpty());
+    }
+
+    // Missing tunes, a missing folder and a file that is no MIDI: no sound, no message, icons
+    // doing nothing, until a tune that exists is chosen.
+    void ontbrekendOfKapot_data()
+    {
+        QTest::addColumn<bool>("geluidMap");
+        QTest::addColumn<QByteArray>("startInhoud");
+        QTest::newRow("geen Geluid-map") << false << QByteArray();
+        QTest::newRow("startdeuntje ontbreekt") << true << QByteArray();
+        QTest::newRow("geen MIDI") << true << QByteArray("MThd? nee, dit is gewoon tekst\n");
+        QTest::newRow("leeg bestand") << true << QByteArray("");
+    }
+    void ontbrekendOfKapot()
+    {
+        QFETCH(bool, geluidMap);
+        QFETCH(QByteArray, startInhoud);
+        QTemporaryDir map;
+        const QString oud = QDir::currentPath();
+        QDir::setCurrent(map.path());
+        if (geluidMap) {
+            QDir(map.path()).mkdir(QStringLiteral("Geluid"));
+            if (!startInhoud.isNull()) {
+                QFile f(map.filePath(QStringLiteral("Geluid/cooleys.mid")));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(startInhoud);
+            }
+        }
+        frmMenu* m = static_cast<frmMenu*>(Schermen::toon(QStringLiteral("frmMenu")));
+        QTest::qWait(500);
+        const int toestand = speler()->PlayState();
+        QVERIFY(toestand != MediaPlayer::Speelt && toestand != MediaPlayer::Gestopt);
+        QTest::mouseClick(m->imgMuziek, Qt::LeftButton);
+        QTest::qWait(200);
+        QVERIFY(speler()->PlayState() != MediaPlayer::Speelt && speler()->PlayState() != MediaPlayer::Gestopt);
+        QVERIFY(Testhulp::meldingen().isEmpty());
+
+        // A tune that exists then plays (the player does not stay stuck after the failure).
+        QDir(map.path()).mkdir(QStringLiteral("Geluid"));
+        QVERIFY(QFile::copy(fixtures + QStringLiteral("/kort.mid"), map.filePath(QStringLiteral("Geluid/highreel.mid"))));
+        QTest::mouseClick(m->imgMuziek2, Qt::LeftButton);
+        QTest::mouseClick(m->Option3, Qt::LeftButton);
+        QTest::mouseClick(m->cmdMuziekKeuze, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 3000);
+        Testhulp::ruimOp();
+        QDir::setCurrent(oud);
+    }
+
+    void spelerZonderBestandLeestNooitGestopt()
+    {
+        MediaPlayer p(nullptr, QStringLiteral("p"));
+        QVERIFY(p.PlayState() != MediaPlayer::Gestopt);
+        p.setFileName(QStringLiteral("/bestaat/niet.mid"));
+        p.Play();
+        p.Stop();
+        QVERIFY(p.PlayState() != MediaPlayer::Gestopt && p.PlayState() != MediaPlayer::Speelt);
+        // Missing file, then a real one: it plays.
+        p.setFileName(fixtures + QStringLiteral("/kort.mid"));
+        QCOMPARE(p.PlayState(), int(MediaPlayer::Gestopt));
+        p.Play();
+        QVERIFY(p.PlayState() != MediaPlayer::Gestopt);
+        QTRY_COMPARE_WITH_TIMEOUT(p.PlayState(), int(MediaPlayer::Speelt), 3000);
+        p.Stop();
+        QCOMPARE(p.PlayState(), int(MediaPlayer::Gestopt));
+        // The no-file name lets go of the file: never "stopped" again.
+        p.setFileName(QDir::tempPath() + QStringLiteral("/\""));
+        QVERIFY(p.PlayState() != MediaPlayer::Gestopt);
+    }
+
+    void menuWegStoptMuziek()
+    {
+        Werkmap w({{QStringLiteral("cooleys.mid"), fixtures + QStringLiteral("/kort.mid")}});
+        frmMenu* m = static_cast<frmMenu*>(Schermen::toon(QStringLiteral("frmMenu")));
+        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 3000);
+        MediaPlayer* p = speler();
+        QTest::mouseClick(m->imgSluiten, Qt::LeftButton);
+        QVERIFY(p->PlayState() != MediaPlayer::Speelt);
+    }
+
+    // The shipped tunes: Standard MIDI Files of one to three minutes.
+    void meegeleverdeDeuntjes()
+    {
+        QStringList namen{Muziek::startDeuntje};
+        for (int n = 1; n <= 8; ++n)
+            namen << Muziek::deuntje(n);
+        for (const QString& naam : namen) {
+            QFile f(Paden::programmaPad(Muziek::map, naam));
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(naam));
+            const double duur = midiDuur(f.readAll());
+            QVERIFY2(duur >= 60 && duur <= 180, qPrintable(naam + QStringLiteral(": ") + QString::number(duur)));
+        }
+    }
+
+    // The whole chain that sounds the tunes (GStreamer, FluidSynth, the soundfont) really makes
+    // sound: a tune decoded offline is not silent.
+    void deuntjeKlinkt()
+    {
+        QAudioDecoder decoder;
+        decoder.setSource(QUrl::fromLocalFile(Paden::programmaPad(Muziek::map, Muziek::startDeuntje)));
+        double kwadraten = 0;
+        qint64 monsters = 0;
+        bool fout = false;
+        connect(&decoder, &QAudioDecoder::bufferReady, this, [&] {
+            const QAudioBuffer b = decoder.read();
+            const QAudioFormat f = b.format();
+            const int n = b.sampleCount();
+            for (int i = 0; i < n; ++i) {
+                double v = 0;
+                if (f.sampleFormat() == QAudioFormat::Int16)
+                    v = b.constData<qint16>()[i] / 32768.0;
+                else if (f.sampleFormat() == QAudioFormat::Float)
+                    v = b.constData<float>()[i];
+                else if (f.sampleFormat() == QAudioFormat::Int32)
+                    v = b.constData<qint32>()[i] / 2147483648.0;
+                kwadraten += v * v;
+            }
+            monsters += n;
+        });
+        connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this, [&] { fout = true; });
+        decoder.start();
+        QTRY_VERIFY_WITH_TIMEOUT(fout || monsters > 44100 * 2 * 10, 30000);
+        decoder.stop();
+        QVERIFY(!fout);
+        const double rms = std::sqrt(kwadraten / monsters);
+        QVERIFY2(rms > 0.01, qPrintable(QString::number(rms)));
+    }
+};
+
+QTEST_MAIN(TestMuziek)
+#include "tst_muziek.moc"
