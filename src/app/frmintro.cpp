@@ -15,8 +15,7 @@ const QString frmIntro::hint =
 
 // A summary of content/CREDITS.
 const QString frmIntro::dankwoord = QStringLiteral(
-    "Met dank aan het Stellarium-project en de ruimtevaartorganisaties voor de vrije foto's en kaarten "
-    "(zie CREDITS); muziek: traditionele melodie\u00EBn.");
+    "Met dank aan ESO, NASA, ESA, USGS en de makers van Stellarium voor de vrije foto's en kaarten (zie CREDITS).");
 
 frmIntro::frmIntro()
     : Scherm(QStringLiteral("frmIntro"), Stijl::Splash, QString(), Kleur::lichtgrijs)

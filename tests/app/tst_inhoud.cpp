@@ -1,0 +1,63 @@
+// The pictures the menu, the farewell, clip, glossary and orbit screens load: each is there,
+// decodes, has the format of its extension, at least its box's pixel size and its box's shape.
+// (The lesson pages' pictures are checked with the lesson catalogue.)
+
+#include "paden.h"
+#include "testhulp.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QTest>
+
+class TestInhoud : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { Testhulp::installeer(); }
+
+    void plaatjes_data()
+    {
+        QTest::addColumn<QString>("map");
+        QTest::addColumn<QString>("bestand");
+        QTest::addColumn<QSize>("vak");  // twips
+        QTest::addColumn<bool>("doorzichtig");
+        QTest::newRow("sterren") << "Beeld" << "sterren.gif" << QSize(12060, 8415) << false;
+        QTest::newRow("menu1") << "Beeld" << "menu1.jpg" << QSize(1020, 975) << false;
+        QTest::newRow("menu6") << "Beeld" << "menu6.jpg" << QSize(1020, 975) << false;
+        QTest::newRow("menu4") << "Beeld" << "menu4.jpg" << QSize(1020, 975) << false;
+        QTest::newRow("melkweg") << "Beeld" << "melkweg01.jpg" << QSize(8175, 7455) << false;
+        QTest::newRow("zon") << "Beeld4" << "zon02.gif" << QSize(1635, 1635) << true;
+        QTest::newRow("mercurius") << "Beeld4" << "mercurius02.gif" << QSize(135, 135) << true;
+        QTest::newRow("venus") << "Beeld4" << "venus02.gif" << QSize(255, 255) << true;
+        QTest::newRow("aarde") << "Beeld3" << "aarde02.gif" << QSize(225, 225) << true;
+        QTest::newRow("mars") << "Beeld3" << "mars02.gif" << QSize(180, 180) << true;
+        QTest::newRow("jupiter") << "Beeld3" << "jupiter02.gif" << QSize(615, 615) << true;
+        QTest::newRow("saturnus") << "Beeld4" << "saturnus02.gif" << QSize(735, 855) << true;
+        QTest::newRow("uranus") << "Beeld4" << "uranus02.gif" << QSize(375, 375) << true;
+        QTest::newRow("neptunus") << "Beeld3" << "neptunus02.gif" << QSize(375, 375) << true;
+        QTest::newRow("pluto") << "Beeld3" << "pluto02.gif" << QSize(135, 135) << true;
+    }
+    void plaatjes()
+    {
+        QFETCH(QString, map);
+        QFETCH(QString, bestand);
+        QFETCH(QSize, vak);
+        QFETCH(bool, doorzichtig);
+        QImageReader lezer(Paden::programmaPad(map, bestand));
+        lezer.setDecideFormatFromContent(true);
+        const QByteArray soort = lezer.format();
+        const QImage beeld = lezer.read();
+        QVERIFY2(!beeld.isNull(), qPrintable(lezer.errorString()));
+        QCOMPARE(soort, bestand.endsWith(QLatin1String(".gif")) ? QByteArray("gif") : QByteArray("jpeg"));
+        QVERIFY(beeld.width() >= vak.width() / 15 && beeld.height() >= vak.height() / 15);
+        const double verhouding = double(beeld.width()) / beeld.height() / (double(vak.width()) / vak.height());
+        QVERIFY2(std::abs(verhouding - 1) < 0.04, qPrintable(QString::number(verhouding)));
+        if (doorzichtig) {
+            // The orbit screen's sun and planets stand on a transparent background.
+            QVERIFY(beeld.hasAlphaChannel());
+            QCOMPARE(beeld.pixelColor(0, 0).alpha(), 0);
+        }
+    }
+};
+
+QTEST_MAIN(TestInhoud)
+#include "tst_inhoud.moc"
