@@ -88,3 +88,9 @@ void Afbeelding::mouseReleaseEvent(QMouseEvent* e)
     if (klik && isEnabled())
         emit clicked();
 }
+
+void Afbeelding::mouseMoveEvent(QMouseEvent* e)
+{
+    e->accept();
+    emit muisBeweegt();
+}

@@ -39,11 +39,13 @@ public:
 
 signals:
     void clicked();
+    void muisBeweegt();
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
 
 private:
     QPixmap m_plaatje;

@@ -4,6 +4,7 @@
 #include "schermen.h"
 
 #include "introschermen.h"
+#include "lesscherm.h"
 #include "menuschermen.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     Schermen::registreer(QStringLiteral("frmIntro"), [] { return new frmIntro; });
     registreerIntroSchermen();
     registreerMenuSchermen();
+    registreerLesSchermen();
 
     Schermen::toon(QStringLiteral("frmIntro"));
     return app.exec();

@@ -153,6 +153,30 @@ void ontlaad(Scherm* scherm)
     planEindeControle();
 }
 
+void verlaat(Scherm* van, const QString& naar)
+{
+    if (!isBekend(naar))
+        return;
+    ontlaad(van);
+    toon(naar);
+}
+
+void takAf(Scherm* van, const QString& naar)
+{
+    if (!isBekend(naar))
+        return;
+    toon(naar);
+    ontlaad(van);
+}
+
+void zijreis(Scherm* van, const QString& naar)
+{
+    if (!isBekend(naar))
+        return;
+    toon(naar);
+    verberg(van);
+}
+
 QObject* bereikControl(const QString& soort, const QString& naam)
 {
     Scherm* s = laad(soort);

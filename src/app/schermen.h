@@ -34,6 +34,16 @@ void verberg(Scherm* scherm);
 // the running handler has returned.
 void ontlaad(Scherm* scherm);
 
+// The three ways of moving from screen to screen. Nothing happens at all when the target is
+// not a known screen kind.
+// Leave: unload this screen, then show the target.
+void verlaat(Scherm* van, const QString& naar);
+// Branch: show the target, created new, then unload this screen.
+void takAf(Scherm* van, const QString& naar);
+// Side trip: show the side screen, created new, then hide this screen, which stays as it is
+// until the side screen returns to it.
+void zijreis(Scherm* van, const QString& naar);
+
 // Reach a control of a kind's screen, loading the screen (hidden) first if needed.
 QObject* bereikControl(const QString& soort, const QString& naam);
 template <class T>

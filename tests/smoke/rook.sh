@@ -29,9 +29,18 @@ wacht_op_venster '^$' 3 || true
 wacht_op_venster 'KOSMIDO - MENU' 6 || fout "het intro verschijnt niet"
 wacht_op_venster 'STERRENPAD - MENU' 8 || fout "het menu verschijnt niet"
 echo "menu gezien"
-venster=$(xdotool search --onlyvisible --name 'STERRENPAD - MENU' | head -n 1)
-xdotool windowactivate --sync "$venster" key alt+F4
-wacht_op_venster '^  STERRENPAD$' 4 || fout "het afscheidsscherm verschijnt niet"
+# The window manager turns Alt+F4 into a close request; on a busy machine the key may come
+# before the window has the focus, so it is tried a few times.
+gesloten=nee
+for poging in 1 2 3 4; do
+    venster=$(xdotool search --onlyvisible --name 'STERRENPAD - MENU' | head -n 1)
+    [ -n "$venster" ] || break
+    xdotool windowactivate --sync "$venster" >/dev/null 2>&1
+    sleep 0.5
+    xdotool key alt+F4
+    if wacht_op_venster '^  STERRENPAD$' 3; then gesloten=ja; break; fi
+done
+[ "$gesloten" = ja ] || wacht_op_venster '^  STERRENPAD$' 1 || fout "het afscheidsscherm verschijnt niet"
 echo "afscheid gezien"
 i=0
 while kill -0 $programma 2>/dev/null; do

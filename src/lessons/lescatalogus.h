@@ -1,0 +1,14 @@
+#pragma once
+
+#include "lesdefinitie.h"
+
+// All lesson pages of the three topics, with the navigation between them.
+namespace LesCatalogus {
+
+const QList<LesDefinitie>& alle();
+// The page of that name, or nullptr.
+const LesDefinitie* zoek(const QString& naam);
+
+inline const QString menu = QStringLiteral("frmMenu");
+inline const QString hoofdstukken = QStringLiteral("frmHeelal7");
+}

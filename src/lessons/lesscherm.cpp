@@ -1,0 +1,240 @@
+#include "lesscherm.h"
+
+#include "afbeelding.h"
+#include "besturing.h"
+#include "lescatalogus.h"
+#include "leerling.h"
+#include "lesteksten.h"
+#include "muziek.h"
+#include "plaatjes.h"
+#include "schermen.h"
+#include "tekstblok.h"
+#include "vorm.h"
+#include "werkbalk.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <algorithm>
+
+namespace {
+
+QCursor handCursor()
+{
+    // A 32 x 32 picture of a hand pointing up; the fingertip is the hot spot.
+    const qreal schaal = qGuiApp->devicePixelRatio();
+    QPixmap beeld(QSize(32, 32) * schaal);
+    beeld.fill(Qt::transparent);
+    QPainter p(&beeld);
+    QSvgRenderer(Iconen::hand).render(&p);
+    p.end();
+    beeld.setDevicePixelRatio(schaal);
+    return QCursor(beeld, 13, 5);
+}
+
+QColor achtergrondKleur(Achtergrond a)
+{
+    switch (a) {
+    case Achtergrond::Knopvlak:
+        return Kleur::knopvlak();
+    case Achtergrond::Lichtgrijs:
+        return Kleur::lichtgrijs;
+    case Achtergrond::Geen:
+        break;
+    }
+    return {};
+}
+
+const Iconen::Icoon& icoonVan(Navigatie::Icoon soort)
+{
+    return soort == Navigatie::Icoon::Verder ? Iconen::verder : Iconen::terug;
+}
+}
+
+LesScherm::LesScherm(const LesDefinitie& definitie)
+    : Scherm(definitie.naam, Stijl::VolScherm, titelVan(definitie.onderwerp), Kleur::zwart), m_definitie(definitie)
+{
+    for (const Element& e : definitie.elementen)
+        maakElement(e);
+
+    // The toolbar lies above every element, a push button above everything.
+    Werkbalk balk(this, definitie.woordenlijst ? 240 : 120, definitie.woordenlijst ? 3 : 2);
+    int plaats = 0;
+    imgMuziek = balk.icoon(plaats++, QStringLiteral("imgMuziek"), Iconen::muziek);
+    connect(imgMuziek, &Afbeelding::clicked, this, &LesScherm::imgMuziek_Click);
+    if (definitie.woordenlijst) {
+        imgWoordenlijst = balk.icoon(plaats++, QStringLiteral("imgWoordenlijst"), Iconen::woordenlijst);
+        connect(imgWoordenlijst, &Afbeelding::clicked, this, &LesScherm::imgWoordenlijst_Click);
+    }
+    if (definitie.navigatieNiveau1) {
+        // Both icons share the navigation slot; the load step shows the one for the level.
+        imgVerder = balk.icoon(plaats, QStringLiteral("imgVerder"), icoonVan(definitie.navigatieNiveau1->icoon));
+        imgVerder2 = balk.icoon(plaats, QStringLiteral("imgVerder2"), icoonVan(definitie.navigatie.icoon));
+        for (Afbeelding* a : {imgVerder, imgVerder2}) {
+            a->hide();
+            a->setEnabled(false);
+        }
+        connect(imgVerder2, &Afbeelding::clicked, this, &LesScherm::imgVerder2_Click);
+    } else {
+        imgVerder = balk.icoon(plaats, QStringLiteral("imgVerder"), icoonVan(definitie.navigatie.icoon));
+    }
+    connect(imgVerder, &Afbeelding::clicked, this, &LesScherm::imgVerder_Click);
+
+    if (definitie.knop) {
+        const Drukknop& k = *definitie.knop;
+        knop = Maak::knop(this, k.naam, k.plek, k.tekst, Maak::lettertype(k.letter.punten, k.letter.vet), Kleur::geel);
+        connect(knop, &QPushButton::clicked, this, &LesScherm::knop_Click);
+        eersteFocus = knop;
+        if (k.standaard)
+            standaardKnop = knop;
+    }
+
+    if (!hoofdstukken.isEmpty()) {
+        // The chapter index follows the mouse over its backdrop and the uncovered window; the
+        // heading and the icons take movements without passing them on.
+        setMouseTracking(true);
+        curHand = new Afbeelding(this, QStringLiteral("curHand"), {5280, 9000, 480, 480});
+        curHand->zetSvg(Iconen::hand);
+        curHand->hide();
+    }
+}
+
+void LesScherm::maakElement(const Element& e)
+{
+    switch (e.soort) {
+    case Element::Soort::Plaatje: {
+        auto* a = new Afbeelding(this, e.naam, e.plek);
+        a->zetKader(e.kader == Kader::Ja);
+        m_plaatjes.append({e.naam, a});
+        if (m_definitie.naam == LesCatalogus::hoofdstukken) {
+            a->setMouseTracking(true);
+            connect(a, &Afbeelding::muisBeweegt, this, &LesScherm::HerstelKleuren);
+        }
+        break;
+    }
+    case Element::Soort::Tekst:
+        new Tekstblok(this, e.naam, e.plek, LesTeksten::tekst(m_definitie.naam, e.naam), Maak::lettertype(e.letter.punten),
+                      e.kleur);
+        break;
+    case Element::Soort::Bijschrift:
+    case Element::Soort::Hoofdstuk: {
+        Label* l = Maak::label(this, e.naam, e.plek, e.tekst,
+                               {.lettertype = Maak::lettertype(e.letter.punten, e.letter.vet, e.letter.onderstreept),
+                                .kleur = e.kleur, .achtergrond = achtergrondKleur(e.achtergrond),
+                                .passend = e.passend == Passend::Ja});
+        if (e.soort == Element::Soort::Hoofdstuk) {
+            l->setMouseTracking(true);
+            hoofdstukken.append(l);
+            connect(l, &Label::muisBeweegt, this, [this, l] { hoofdstuk_MouseMove(l); });
+            connect(l, &Label::clicked, this, [this, l] { hoofdstuk_Click(l); });
+        }
+        break;
+    }
+    case Element::Soort::Lijn:
+        new Lijn(this, e.naam, e.plek.links, e.plek.boven, e.plek.breedte, e.plek.hoogte, e.kleur, 3);
+        break;
+    case Element::Soort::Ring: {
+        auto* v = new Vorm(this, e.naam, Vorm::Soort::Cirkel, e.plek);
+        v->zetRand(e.kleur, 3);
+        break;
+    }
+    }
+}
+
+const Element& LesScherm::element(const QString& naam) const
+{
+    return *std::find_if(m_definitie.elementen.cbegin(), m_definitie.elementen.cend(),
+                         [&](const Element& e) { return e.naam == naam; });
+}
+
+void LesScherm::Form_Load()
+{
+    // The pictures, in the order of their control names.
+    auto plaatjes = m_plaatjes;
+    std::sort(plaatjes.begin(), plaatjes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [naam, afbeelding] : plaatjes) {
+        const Element& e = element(naam);
+        afbeelding->zetPlaatje(Plaatjes::LaadPlaatje(e.map, e.bestand));
+    }
+    // The level chooses the navigation icon once, when the page loads.
+    if (m_definitie.navigatieNiveau1) {
+        const int niveau = Leerling::schoolniveau();
+        Afbeelding* gekozen = niveau == Leerling::basisonderwijs       ? imgVerder
+                              : niveau == Leerling::secundairOnderwijs ? imgVerder2
+                                                                       : nullptr;
+        if (gekozen) {
+            gekozen->show();
+            gekozen->setEnabled(true);
+        }
+    }
+}
+
+void LesScherm::imgMuziek_Click() { Muziek::MuziekAanUit(); }
+
+void LesScherm::imgWoordenlijst_Click() { Schermen::toon(QStringLiteral("frmWoordenlijst")); }
+
+void LesScherm::gaNaar(const Navigatie& navigatie) { Schermen::verlaat(this, navigatie.doel.bepaal()); }
+
+void LesScherm::imgVerder_Click()
+{
+    gaNaar(m_definitie.navigatieNiveau1 ? *m_definitie.navigatieNiveau1 : m_definitie.navigatie);
+}
+
+void LesScherm::imgVerder2_Click() { gaNaar(m_definitie.navigatie); }
+
+void LesScherm::knop_Click()
+{
+    const Drukknop& k = *m_definitie.knop;
+    switch (k.overgang) {
+    case Overgang::Verlaten:
+        Schermen::verlaat(this, k.doel);
+        break;
+    case Overgang::Aftakken:
+        Schermen::takAf(this, k.doel);
+        break;
+    case Overgang::Zijreis:
+        Schermen::zijreis(this, k.doel);
+        break;
+    }
+}
+
+void LesScherm::HerstelKleuren()
+{
+    for (Label* l : hoofdstukken) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, Kleur::geel);
+        l->setPalette(pal);
+    }
+}
+
+void LesScherm::hoofdstuk_MouseMove(Label* hoofdstuk)
+{
+    HerstelKleuren();
+    static const QCursor hand = handCursor();
+    hoofdstuk->setCursor(hand);
+    QPalette pal = hoofdstuk->palette();
+    pal.setColor(QPalette::WindowText, Kleur::blauw);
+    hoofdstuk->setPalette(pal);
+}
+
+void LesScherm::hoofdstuk_Click(Label* hoofdstuk)
+{
+    Schermen::takAf(this, element(hoofdstuk->objectName()).doel);
+}
+
+void LesScherm::mouseMoveEvent(QMouseEvent* e)
+{
+    // A part of the window that no control covers.
+    if (!hoofdstukken.isEmpty())
+        HerstelKleuren();
+    Scherm::mouseMoveEvent(e);
+}
+
+void registreerLesSchermen()
+{
+    for (const LesDefinitie& d : LesCatalogus::alle())
+        Schermen::registreer(d.naam, [&d] { return new LesScherm(d); });
+}

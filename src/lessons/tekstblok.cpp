@@ -1,0 +1,75 @@
+#include "tekstblok.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <functional>
+
+namespace {
+// Lays the text out paragraph by paragraph, line under line at the font's line spacing, and
+// hands each finished paragraph to the caller; returns the number of lines.
+int legUit(const QString& tekst, const QFont& lettertype, qreal breedte,
+           const std::function<void(QTextLayout&)>& klaar = {})
+{
+    const qreal afstand = QFontMetricsF(lettertype).lineSpacing();
+    QTextOption optie(Qt::AlignLeft);
+    optie.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    int regels = 0;
+    for (const QString& alinea : tekst.split(QLatin1Char('\n'))) {
+        QTextLayout layout(alinea, lettertype);
+        layout.setTextOption(optie);
+        layout.beginLayout();
+        for (QTextLine lijn = layout.createLine(); lijn.isValid(); lijn = layout.createLine()) {
+            lijn.setLineWidth(breedte);
+            lijn.setPosition(QPointF(0, regels * afstand));
+            ++regels;
+        }
+        layout.endLayout();
+        if (klaar)
+            klaar(layout);
+    }
+    return regels;
+}
+}
+
+Tekstblok::Tekstblok(QWidget* ouder, const QString& naam, const Twips& plek, const QString& tekst,
+                     const QFont& lettertype, const QColor& kleur)
+    : QWidget(ouder), m_tekst(tekst), m_kleur(kleur)
+{
+    setObjectName(naam);
+    setFont(lettertype);
+    TwipsOmrekening::plaats(this, plek);
+}
+
+int Tekstblok::regels(const QString& tekst, const QFont& lettertype, int breedte)
+{
+    return legUit(tekst, lettertype, breedte);
+}
+
+bool Tekstblok::past(const QString& tekst, const QFont& lettertype, const QSize& vak)
+{
+    // What counts is the ink: the last line may lose the empty space below its letters, not
+    // the letters themselves.
+    const QFontMetricsF maat(lettertype);
+    qreal onderkant = 0;
+    legUit(tekst, lettertype, vak.width(), [&](QTextLayout& layout) {
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine lijn = layout.lineAt(i);
+            const QString stuk = layout.text().mid(lijn.textStart(), lijn.textLength()).trimmed();
+            if (stuk.isEmpty())
+                continue;
+            const qreal basislijn = lijn.y() + lijn.ascent();
+            onderkant = std::max(onderkant, basislijn + maat.tightBoundingRect(stuk).bottom());
+        }
+    });
+    return onderkant <= vak.height();
+}
+
+void Tekstblok::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(m_kleur);
+    p.setClipRect(rect());
+    legUit(m_tekst, font(), width(), [&p](QTextLayout& layout) { layout.draw(&p, QPointF(0, 0)); });
+}

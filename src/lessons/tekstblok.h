@@ -1,0 +1,27 @@
+#pragma once
+
+#include "twips.h"
+
+#include <QWidget>
+
+// A block of lesson text: no background, the text starting at the top left, left-aligned,
+// wrapped at word boundaries within the width, lines spaced by the font's own line spacing,
+// and cut off at the bottom edge.
+class Tekstblok : public QWidget {
+    Q_OBJECT
+public:
+    Tekstblok(QWidget* ouder, const QString& naam, const Twips& plek, const QString& tekst, const QFont& lettertype,
+              const QColor& kleur);
+
+    QString tekst() const { return m_tekst; }
+    // The lines the text takes in a given width, and whether they all fit in the height.
+    static int regels(const QString& tekst, const QFont& lettertype, int breedte);
+    static bool past(const QString& tekst, const QFont& lettertype, const QSize& vak);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString m_tekst;
+    QColor m_kleur;
+};

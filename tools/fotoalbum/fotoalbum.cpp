@@ -1,0 +1,56 @@
+// Renders every lesson page, offscreen, into PNG files and one contact sheet, so all pages can
+// be looked at together. Usage: fotoalbum <program folder> <output folder>
+
+#include "lescatalogus.h"
+#include "lesscherm.h"
+#include "menuschermen.h"
+#include "paden.h"
+#include "schermen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 3)
+        return 2;
+    Paden::zetProgrammaMap(QString::fromLocal8Bit(argv[1]));
+    const QDir uit(QString::fromLocal8Bit(argv[2]));
+    uit.mkpath(QStringLiteral("."));
+    Schermen::zetEindeHandler([] {});
+    registreerMenuSchermen();
+    registreerLesSchermen();
+    Schermen::laad(QStringLiteral("frmMenu"));
+
+    const QSize maat(809, 561);
+    const int kolommen = 4;
+    const auto& alle = LesCatalogus::alle();
+    const int rijen = int((alle.size() + kolommen - 1) / kolommen);
+    const qreal schaal = 0.5;
+    QImage blad(int(maat.width() * schaal * kolommen), int((maat.height() * schaal + 18) * rijen), QImage::Format_RGB32);
+    blad.fill(QColor(40, 40, 40));
+    QPainter p(&blad);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setPen(Qt::white);
+    int i = 0;
+    for (const LesDefinitie& d : alle) {
+        Scherm* s = Schermen::laad(d.naam);
+        s->resize(maat);
+        s->show();
+        QCoreApplication::processEvents();
+        const QImage beeld = s->grab(QRect(QPoint(0, 0), maat)).toImage();
+        beeld.save(uit.filePath(d.naam + QStringLiteral(".png")));
+        const QPointF plek((i % kolommen) * maat.width() * schaal, (i / kolommen) * (maat.height() * schaal + 18));
+        p.drawImage(QRectF(plek, QSizeF(maat) * schaal), beeld);
+        p.drawText(plek + QPointF(4, maat.height() * schaal + 14), d.naam);
+        Schermen::ontlaad(s);
+        QCoreApplication::processEvents();
+        ++i;
+    }
+    p.end();
+    blad.save(uit.filePath(QStringLiteral("alle.png")));
+    return 0;
+}
