@@ -3,6 +3,7 @@
 #include "frmintro.h"
 #include "schermen.h"
 
+#include "frmwoordenlijst.h"
 #include "introschermen.h"
 #include "lesscherm.h"
 #include "menuschermen.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     registreerIntroSchermen();
     registreerMenuSchermen();
     registreerLesSchermen();
+    registreerWoordenlijstSchermen();
 
     Schermen::toon(QStringLiteral("frmIntro"));
     return app.exec();

@@ -1,0 +1,306 @@
+// The word file reader and the glossary screen with its help window.
+
+#include "afbeelding.h"
+#include "besturing.h"
+#include "frmwoordenlijst.h"
+#include "keuzelijst.h"
+#include "menuschermen.h"
+#include "paden.h"
+#include "schermen.h"
+#include "testhulp.h"
+#include "woordenlijst.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A working folder whose Data/woordenlijst.txt holds the given bytes (no file for a null array).
+struct Werkmap {
+    QTemporaryDir map;
+    QString oud = QDir::currentPath();
+    explicit Werkmap(const QByteArray& inhoud)
+    {
+        QDir(map.path()).mkdir(QStringLiteral("Data"));
+        if (!inhoud.isNull())
+            schrijf(inhoud);
+        QDir::setCurrent(map.path());
+    }
+    void schrijf(const QByteArray& inhoud)
+    {
+        QFile f(map.filePath(QStringLiteral("Data/woordenlijst.txt")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+    }
+    ~Werkmap() { QDir::setCurrent(oud); }
+};
+
+const QByteArray proefLijst = "aarde|De planeet waarop wij wonen.\r\n"
+                              "komeet|Een brok ijs en stof.\r\n"
+                              "Mars|De rode planeet.\r\n"
+                              "maan|Draait rond een planeet.\r\n"
+                              "meteoor|Een vallende ster.\r\n"
+                              "leeg|\r\n"
+                              "zon|Onze ster.";
+
+frmWoordenlijst* lijst() { return static_cast<frmWoordenlijst*>(Schermen::geladen(QStringLiteral("frmWoordenlijst"))); }
+
+// The right-hand side: idle, a word chosen, or the meaning shown.
+enum class Kant { Rust, Gekozen, Betekenis };
+Kant kant()
+{
+    frmWoordenlijst* w = lijst();
+    const bool vraag = !w->lblZoek->isHidden() && !w->lblZoek2->isHidden();
+    const bool knop = !w->cmdZoek->isHidden() && w->cmdZoek->isEnabled();
+    if (!vraag && !knop && w->txtZoek1->isHidden() && w->cmdZoek->isHidden() && !w->cmdZoek->isEnabled())
+        return Kant::Rust;
+    if (vraag && knop)
+        return w->txtZoek1->isHidden() ? Kant::Gekozen : Kant::Betekenis;
+    return Kant(-1);
+}
+
+void klikWoord(int rij)
+{
+    QListWidget* l = lijst()->cboZoek->lijst();
+    l->scrollToItem(l->item(rij));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(rij)).center());
+}
+}
+
+class TestWoordenlijst : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        Testhulp::installeer();
+        registreerMenuSchermen();
+        registreerWoordenlijstSchermen();
+    }
+    void cleanup() { Testhulp::ruimOp(); }
+
+    void lezen_data()
+    {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QList<Woord>>("woorden");
+        QTest::newRow("leeg bestand") << QByteArray("") << QList<Woord>{};
+        QTest::newRow("CR LF, laatste regel zonder einde")
+            << QByteArray("aarde|planeet\r\nzon|ster") << QList<Woord>{{"aarde", "planeet"}, {"zon", "ster"}};
+        QTest::newRow("alleen LF") << QByteArray("a|b\nc|d\n") << QList<Woord>{{"a", "b"}, {"c", "d"}};
+        QTest::newRow("drie velden") << QByteArray("a|b|c\r\n") << QList<Woord>{{"a", "b"}};
+        QTest::newRow("lege betekenis") << QByteArray("a|\r\n") << QList<Woord>{{"a", ""}};
+        QTest::newRow("geen streep") << QByteArray("los\r\n") << QList<Woord>{{"los", ""}};
+        QTest::newRow("lege regel") << QByteArray("a|b\r\n\r\nc|d\r\n") << QList<Woord>{{"a", "b"}, {"c", "d"}};
+        QTest::newRow("dubbel") << QByteArray("maan|een\r\nmaan|twee\r\n")
+                                << QList<Woord>{{"maan", "een"}, {"maan", "twee"}};
+        QTest::newRow("blanken blijven") << QByteArray(" a | b \r\n") << QList<Woord>{{" a ", " b "}};
+        QTest::newRow("Windows-1252")
+            << QByteArray("caf\xe9|\x80 \x91x\x92 \x93y\x94 \x85 \x96\x97 \x9f\r\n")
+            << QList<Woord>{{QStringLiteral("café"), QStringLiteral("€ ‘x’ “y” … –— Ÿ")}};
+    }
+    void lezen()
+    {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QList<Woord>, woorden);
+        QCOMPARE(Woordenlijst::ontleed(inhoud), woorden);
+    }
+
+    void alleBytewaarden()
+    {
+        QByteArray alle;
+        for (int b = 0; b < 256; ++b)
+            alle.append(char(b));
+        const QString tekst = Woordenlijst::vanWindows1252(alle);
+        QCOMPARE(tekst.size(), 256);
+        for (int b = 0; b < 256; ++b)
+            if (b < 0x80 || b > 0x9F)
+                QCOMPARE(tekst[b].unicode(), char16_t(b));
+        QCOMPARE(tekst[0x80], QChar(0x20AC));
+        QCOMPARE(tekst[0x8A], QChar(0x0160));
+        QCOMPARE(tekst[0x99], QChar(0x2122));
+        QCOMPARE(tekst[0x81], QChar(0x0081));  // unused codes stay control characters
+    }
+
+    void ontbrekendOfOnleesbaar()
+    {
+        {
+            Werkmap w(QByteArray{});
+            QVERIFY(!Woordenlijst::LeesWoordenlijst());
+        }
+        {
+            Werkmap w(QByteArray{});
+            QDir(w.map.path()).mkdir(QStringLiteral("Data/woordenlijst.txt"));  // a folder of that name
+            QVERIFY(!Woordenlijst::LeesWoordenlijst());
+            // The glossary still opens, empty, with one message.
+            Schermen::toon(QStringLiteral("frmWoordenlijst"));
+            QCOMPARE(lijst()->cboZoek->aantal(), 0);
+            QCOMPARE(Testhulp::meldingen().size(), 1);
+            QCOMPARE(Testhulp::meldingen()[0].tekst, frmWoordenlijst::onleesbaar);
+            QCOMPARE(Testhulp::meldingen()[0].icoon, Bericht::Icoon::Waarschuwing);
+        }
+    }
+
+    void typenBrengtInBeeld()
+    {
+        Werkmap w(proefLijst);
+        QByteArray lang = proefLijst;
+        for (int i = 0; i < 40; ++i) {
+            lang.prepend(QByteArray("aa") + QByteArray::number(100 + i) + "|woord\r\n");
+            lang.append(QByteArray("\r\nzz") + QByteArray::number(100 + i) + "|woord");
+        }
+        w.schrijf(lang);
+        Schermen::toon(QStringLiteral("frmWoordenlijst"));
+        frmWoordenlijst* g = lijst();
+        QCOMPARE(g->focusWidget(), g->cboZoek->veld());
+        QCOMPARE(kant(), Kant::Rust);
+        QTest::keyClicks(g->cboZoek->veld(), QStringLiteral("MA"));
+        QCOMPARE(g->cboZoek->bovensteZichtbare(), 42);  // "Mars", the first that begins with "ma"
+        QCOMPARE(g->cboZoek->huidige(), -1);              // brought into view, not chosen
+        QCOMPARE(kant(), Kant::Rust);
+        QTest::keyClick(g->cboZoek->veld(), Qt::Key_Return);  // "ZOEKEN" is disabled: nothing
+        QCOMPARE(kant(), Kant::Rust);
+        // The first arrow press chooses the word in view.
+        QTest::keyClick(g->cboZoek->veld(), Qt::Key_Down);
+        QCOMPARE(g->cboZoek->huidige(), 42);
+        QCOMPARE(g->cboZoek->tekst(), QStringLiteral("Mars"));
+        QCOMPARE(kant(), Kant::Gekozen);
+    }
+
+    void accentenHoevenNiet()
+    {
+        Werkmap w("komeet|Een brok ijs.\r\nplaneet|Een hemellichaam.\r\nplaneto\xef" "de|Een brok steen.\r\n");
+        Schermen::toon(QStringLiteral("frmWoordenlijst"));
+        QCOMPARE(lijst()->cboZoek->eersteMetBegin(QStringLiteral("planetoi")), 2);
+        QCOMPARE(lijst()->cboZoek->eersteMetBegin(QStringLiteral("Planetoï")), 2);
+        QCOMPARE(lijst()->cboZoek->eersteMetBegin(QStringLiteral("plane")), 1);
+    }
+
+    void kiezenZoekenEnPijltjes()
+    {
+        Werkmap w(proefLijst);
+        Schermen::toon(QStringLiteral("frmWoordenlijst"));
+        frmWoordenlijst* g = lijst();
+        QVERIFY(QTest::qWaitForWindowActive(g));
+        klikWoord(1);
+        QCOMPARE(kant(), Kant::Gekozen);
+        QCOMPARE(g->cboZoek->tekst(), QStringLiteral("komeet"));
+        QCOMPARE(g->txtZoek1->toPlainText(), QStringLiteral("Een brok ijs en stof."));
+        QTest::keyClick(g->cboZoek->veld(), Qt::Key_Return);
+        QCOMPARE(kant(), Kant::Betekenis);
+        // With the meaning open, each arrow step shows that word's meaning at once.
+        QTest::keyClick(g->cboZoek->veld(), Qt::Key_Down);
+        QCOMPARE(kant(), Kant::Betekenis);
+        QCOMPARE(g->txtZoek1->toPlainText(), QStringLiteral("De rode planeet."));
+        QTest::keyClick(g->cboZoek->veld(), Qt::Key_Up);
+        QTest::keyClick(g->cboZoek->veld(), Qt::Key_Up);
+        QCOMPARE(g->cboZoek->tekst(), QStringLiteral("aarde"));
+        QTest::keyClick(g->cboZoek->veld(), Qt::Key_PageDown);
+        QCOMPARE(g->cboZoek->tekst(), QStringLiteral("zon"));
+        // A click on another word shows its meaning at once too.
+        klikWoord(3);
+        QCOMPARE(g->txtZoek1->toPlainText(), QStringLiteral("Draait rond een planeet."));
+        QCOMPARE(kant(), Kant::Betekenis);
+        // One typed letter hides the meaning, the question and "ZOEKEN".
+        QTest::keyClicks(g->cboZoek->veld(), QStringLiteral("x"));
+        QCOMPARE(kant(), Kant::Rust);
+        QVERIFY(g->txtZoek1->toPlainText().isEmpty());
+        QVERIFY(Testhulp::meldingen().isEmpty());
+    }
+
+    void legeBetekenisWaarschuwt()
+    {
+        Werkmap w(proefLijst);
+        Schermen::toon(QStringLiteral("frmWoordenlijst"));
+        frmWoordenlijst* g = lijst();
+        bool vraagZichtbaar = false;
+        Bericht::zetHandler([&](const QString& tekst, const QString& titel, Bericht::Icoon icoon) {
+            Testhulp::meldingen().append({tekst, titel, icoon});
+            vraagZichtbaar = !g->lblZoek->isHidden() && !g->cmdZoek->isHidden();
+        });
+        klikWoord(5);
+        Testhulp::installeer();
+        QCOMPARE(Testhulp::meldingen().size(), 1);
+        const auto& m = Testhulp::meldingen()[0];
+        QCOMPARE(m.titel, QStringLiteral("Sorry vriendje !"));
+        QCOMPARE(m.tekst, QStringLiteral("Er is blijkbaar iets niet in orde ! Klik even op de knop 'HELP MIJ' om te "
+                                         "kijken wat het probleem kan zijn ! "));
+        QCOMPARE(m.icoon, Bericht::Icoon::Waarschuwing);
+        QVERIFY(vraagZichtbaar);  // during the warning the question is already visible
+        QCOMPARE(kant(), Kant::Rust);
+        QVERIFY(g->cboZoek->tekst().isEmpty());
+        QCOMPARE(g->focusWidget(), g->cboZoek->veld());
+        QCOMPARE(g->cboZoek->aantal(), 7);
+    }
+
+    void hulpEnTerug()
+    {
+        Werkmap w(proefLijst);
+        Schermen::toon(QStringLiteral("frmWoordenlijst"));
+        frmWoordenlijst* g = lijst();
+        klikWoord(2);
+        QTest::mouseClick(g->cmdZoek, Qt::LeftButton);
+        QTest::mouseClick(g->imgHelp, Qt::LeftButton);
+        auto* hulp = static_cast<frmHelp2*>(Schermen::geladen(QStringLiteral("frmHelp2")));
+        QVERIFY(hulp && hulp->isVisible());
+        QVERIFY(!g->isVisible());
+        QVERIFY(hulp->Text1->toPlainText().startsWith(QStringLiteral("ALS ER EEN SORRY-BERICHTJE VERSCHIJNT :\n\n")));
+        QVERIFY(hulp->Text1->toPlainText().endsWith(QStringLiteral("\n\nVeel succes !")));
+        QCOMPARE(hulp->Text1->toPlainText().count(QStringLiteral("\n- ")), 5);
+        QCOMPARE(hulp->focusWidget(), hulp->cmdEinde);
+        QVERIFY(QTest::qWaitForWindowActive(hulp));
+        QTest::keyClick(hulp, Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(Schermen::geladen(QStringLiteral("frmHelp2")), nullptr);
+        QVERIFY(g->isVisible());
+        QCOMPARE(g->cboZoek->tekst(), QStringLiteral("Mars"));
+        QCOMPARE(kant(), Kant::Betekenis);
+        QCOMPARE(g->txtZoek1->toPlainText(), QStringLiteral("De rode planeet."));
+    }
+
+    // Back unloads the glossary; opening it again reads the file again and starts idle.
+    void terugEnOpnieuwLezen()
+    {
+        Werkmap w(proefLijst);
+        Schermen::toon(QStringLiteral("frmWoordenlijst"));
+        klikWoord(0);
+        QTest::mouseClick(lijst()->imgVerder, Qt::LeftButton);
+        QCOMPARE(lijst(), nullptr);
+        w.schrijf("nevel|Een wolk van gas en stof in de ruimte.\r\n");
+        Schermen::toon(QStringLiteral("frmWoordenlijst"));
+        QCOMPARE(lijst()->cboZoek->aantal(), 1);
+        QCOMPARE(lijst()->cboZoek->woord(0), QStringLiteral("nevel"));
+        QVERIFY(lijst()->cboZoek->tekst().isEmpty());
+        QCOMPARE(kant(), Kant::Rust);
+    }
+
+    // The shipped word list: enough words, in alphabetical order, each with a meaning.
+    void meegeleverdeLijst()
+    {
+        QFile f(Paden::programmaPad(Woordenlijst::map, Woordenlijst::bestand));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray inhoud = f.readAll();
+        QVERIFY(inhoud.endsWith("\r\n"));
+        QCOMPARE(inhoud.count("\r\n"), inhoud.count('\n'));
+        const QList<Woord> woorden = Woordenlijst::ontleed(inhoud);
+        QVERIFY(woorden.size() >= 150);
+        auto sleutel = [](QString s) {
+            s = s.normalized(QString::NormalizationForm_D);
+            s.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
+            return s.toLower();
+        };
+        for (int i = 0; i < woorden.size(); ++i) {
+            QVERIFY2(!woorden[i].betekenis.trimmed().isEmpty(), qPrintable(woorden[i].woord));
+            if (i > 0)
+                QVERIFY2(QString::localeAwareCompare(sleutel(woorden[i - 1].woord), sleutel(woorden[i].woord)) <= 0,
+                         qPrintable(woorden[i].woord));
+        }
+    }
+};
+
+QTEST_MAIN(TestWoordenlijst)
+#include "tst_woordenlijst.moc"
