@@ -3,6 +3,7 @@
 #include "frmintro.h"
 #include "schermen.h"
 
+#include "frmroteren2.h"
 #include "frmwoordenlijst.h"
 #include "introschermen.h"
 #include "lesscherm.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[])
     registreerMenuSchermen();
     registreerLesSchermen();
     registreerWoordenlijstSchermen();
+    registreerBaanSchermen();
 
     Schermen::toon(QStringLiteral("frmIntro"));
     return app.exec();

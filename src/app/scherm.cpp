@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 
 Scherm::Scherm(const QString& soort, Stijl stijl, const QString& titel, const QColor& achtergrond)
     : QWidget(nullptr), m_soort(soort), m_stijl(stijl)
@@ -53,4 +54,16 @@ void Scherm::closeEvent(QCloseEvent* e)
     e->ignore();
     if (!m_ontladen)
         sluitVerzoek();
+}
+
+void Scherm::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || m_stijl != Stijl::VolSchermVast || !m_getoond)
+        return;
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && !m_ontladen)
+                showMaximized();
+        });
 }

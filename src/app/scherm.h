@@ -42,6 +42,8 @@ protected:
     // by default it is ignored.
     virtual void sluitVerzoek() {}
     void closeEvent(QCloseEvent* e) override;
+    // A screen with a fixed border stays maximised: a restore is undone.
+    void changeEvent(QEvent* e) override;
 
 private:
     friend class SchermBeheer;
