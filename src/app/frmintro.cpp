@@ -50,6 +50,8 @@ frmIntro::frmIntro()
 
 void frmIntro::Timer1_Timer()
 {
+    // The intro's load step lets events run; this timer must not come back meanwhile.
+    Timer1->setEnabled(false);
     Schermen::maakEnToon(QStringLiteral("frmIntro2"));
     Schermen::ontlaad(this);
 }
