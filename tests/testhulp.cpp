@@ -37,6 +37,12 @@ void verwerkWachtrij()
     }
 }
 
+void registreerLeeg(const QStringList& soorten)
+{
+    for (const QString& soort : soorten)
+        Schermen::registreer(soort, [soort] { return new LeegScherm(soort); });
+}
+
 void ruimOp()
 {
     SluitAlles();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "bericht.h"
+#include "scherm.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 // Shared set-up for the tests: screens are driven in process, message boxes are recorded
@@ -26,4 +28,13 @@ void installeer();
 void ruimOp();
 // Lets queued calls (the end check) and deferred deletions run.
 void verwerkWachtrij();
+
+// An empty full-screen screen, to stand in for a screen kind a test does not build.
+class LeegScherm : public Scherm {
+public:
+    explicit LeegScherm(const QString& soort) : Scherm(soort, Stijl::VolScherm, soort, Qt::black) {}
+};
+
+// Registers empty screens for these kinds.
+void registreerLeeg(const QStringList& soorten);
 }

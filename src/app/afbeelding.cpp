@@ -73,19 +73,11 @@ void Afbeelding::paintEvent(QPaintEvent*)
     }
 }
 
-void Afbeelding::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton)
-        m_ingedrukt = true;
-    e->accept();
-}
+void Afbeelding::mousePressEvent(QMouseEvent* e) { m_klik.druk(e); }
 
 void Afbeelding::mouseReleaseEvent(QMouseEvent* e)
 {
-    const bool klik = m_ingedrukt && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    m_ingedrukt = false;
-    e->accept();
-    if (klik && isEnabled())
+    if (m_klik.los(e, this))
         emit clicked();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "klik.h"
 #include "twips.h"
 
 #include <QPixmap>
@@ -52,5 +53,5 @@ private:
     std::unique_ptr<QSvgRenderer> m_svg;
     Twips m_twips;
     bool m_kader = false;
-    bool m_ingedrukt = false;
+    Klik m_klik;
 };

@@ -9,19 +9,11 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-void Label::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton)
-        m_ingedrukt = true;
-    e->accept();
-}
+void Label::mousePressEvent(QMouseEvent* e) { m_klik.druk(e); }
 
 void Label::mouseReleaseEvent(QMouseEvent* e)
 {
-    const bool klik = m_ingedrukt && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    m_ingedrukt = false;
-    e->accept();
-    if (klik && isEnabled())
+    if (m_klik.los(e, this))
         emit clicked();
 }
 

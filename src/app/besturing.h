@@ -1,5 +1,6 @@
 #pragma once
 
+#include "klik.h"
 #include "twips.h"
 
 #include <QColor>
@@ -11,7 +12,6 @@ class QLineEdit;
 class QRadioButton;
 class QWidget;
 
-class Label;
 
 // Colours the screens use.
 namespace Kleur {
@@ -47,7 +47,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
-    bool m_ingedrukt = false;
+    Klik m_klik;
 };
 
 // A push button whose caption wraps onto more lines when it is wider than the button, with the

@@ -19,12 +19,6 @@
 #include <QTest>
 
 namespace {
-
-class LeegScherm : public Scherm {
-public:
-    explicit LeegScherm(const QString& soort) : Scherm(soort, Stijl::VolScherm, soort, Qt::black) {}
-};
-
 int intros = 0;
 
 // A program folder with the given animation (none for an empty array).
@@ -79,7 +73,7 @@ private slots:
             ++intros;
             return new frmIntro2;
         });
-        Schermen::registreer(QStringLiteral("frmMenu"), [] { return new LeegScherm(QStringLiteral("frmMenu")); });
+        Testhulp::registreerLeeg({"frmMenu"});
     }
     void init() { intros = 0; }
     void cleanup()

@@ -16,12 +16,6 @@
 #include <QTest>
 
 namespace {
-
-class LeegScherm : public Scherm {
-public:
-    explicit LeegScherm(const QString& soort) : Scherm(soort, Stijl::VolScherm, soort, Qt::black) {}
-};
-
 QSet<QString> geladen()
 {
     QSet<QString> namen;
@@ -86,9 +80,7 @@ private slots:
         Testhulp::installeer();
         registreerMenuSchermen();
         registreerLesSchermen();
-        for (const char* soort : {"frmBaanrijk1a", "frmBaanrijk1b", "frmBaanrijk1c", "frmRoteren2"})
-            Schermen::registreer(QString::fromLatin1(soort),
-                                 [s = QString::fromLatin1(soort)] { return new LeegScherm(s); });
+        Testhulp::registreerLeeg({"frmBaanrijk1a", "frmBaanrijk1b", "frmBaanrijk1c", "frmRoteren2"});
     }
     void init()
     {
@@ -205,8 +197,7 @@ private slots:
         // Without a glossary the icon does nothing.
         klik(pagina->imgWoordenlijst);
         QCOMPARE(geladen(), (QSet<QString>{QStringLiteral("frmMenu"), QStringLiteral("frmKijken1")}));
-        Schermen::registreer(QStringLiteral("frmWoordenlijst"),
-                             [] { return new LeegScherm(QStringLiteral("frmWoordenlijst")); });
+        Testhulp::registreerLeeg({"frmWoordenlijst"});
         klik(pagina->imgWoordenlijst);
         QVERIFY(Schermen::geladen(QStringLiteral("frmWoordenlijst"))->isVisible());
         QVERIFY(pagina->isVisible());

@@ -21,11 +21,6 @@
 #include <QTest>
 
 namespace {
-class LeegScherm : public Scherm {
-public:
-    explicit LeegScherm(const QString& soort) : Scherm(soort, Stijl::VolScherm, soort, Qt::black) {}
-};
-
 frmMenu* toonMenu() { return static_cast<frmMenu*>(Schermen::toon(QStringLiteral("frmMenu"))); }
 
 void klik(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
@@ -38,9 +33,7 @@ private slots:
     {
         Testhulp::installeer();
         registreerMenuSchermen();
-        for (const char* soort : {"frmBaanrijk1", "frmHeelal1", "frmKijken1"})
-            Schermen::registreer(QString::fromLatin1(soort),
-                                 [s = QString::fromLatin1(soort)] { return new LeegScherm(s); });
+        Testhulp::registreerLeeg({"frmBaanrijk1", "frmHeelal1", "frmKijken1"});
     }
     void cleanup() { Testhulp::ruimOp(); }
 
