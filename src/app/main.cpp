@@ -3,6 +3,7 @@
 #include "frmintro.h"
 #include "schermen.h"
 
+#include "clipschermen.h"
 #include "frmroteren2.h"
 #include "frmwoordenlijst.h"
 #include "introschermen.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
     registreerLesSchermen();
     registreerWoordenlijstSchermen();
     registreerBaanSchermen();
+    registreerClipSchermen();
 
     Schermen::toon(QStringLiteral("frmIntro"));
     return app.exec();

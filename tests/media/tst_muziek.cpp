@@ -133,8 +133,9 @@ private slots:
         QElapsedTimer klok;
         klok.start();
         frmMenu* m = static_cast<frmMenu*>(Schermen::toon(QStringLiteral("frmMenu")));
-        // The start tune plays within a second of the menu's load (the soundfont takes most of it).
-        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 1000);
+        // The start tune plays about a second after the menu's load: FluidSynth loading its 148 MB
+        // soundfont takes 0.8 s of it on an idle machine, more on a busy one, hence the margin.
+        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 2000);
         QVERIFY(speler()->fileName().endsWith(QStringLiteral("/Geluid/cooleys.mid")));
         QTest::mouseClick(m->imgMuziek, Qt::LeftButton);
         QCOMPARE(speler()->PlayState(), int(MediaPlayer::Gestopt));
