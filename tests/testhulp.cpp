@@ -4,7 +4,10 @@
 #include "schermen.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 
 namespace Testhulp {
 
@@ -35,6 +38,26 @@ void verwerkWachtrij()
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+Werkmap::Werkmap() : oud(QDir::currentPath()) { QDir::setCurrent(map.path()); }
+
+Werkmap::~Werkmap() { QDir::setCurrent(oud); }
+
+void Werkmap::schrijf(const QString& naar, const QByteArray& inhoud)
+{
+    const QString pad = map.filePath(naar);
+    QDir().mkpath(QFileInfo(pad).path());
+    QFile f(pad);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(inhoud);
+}
+
+void Werkmap::kopieer(const QString& bron, const QString& naar)
+{
+    QFile f(bron);
+    if (f.open(QIODevice::ReadOnly))
+        schrijf(naar, f.readAll());
 }
 
 void registreerLeeg(const QStringList& soorten)

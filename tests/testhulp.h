@@ -4,6 +4,7 @@
 #include "scherm.h"
 
 #include <QList>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <QString>
 
@@ -28,6 +29,21 @@ void installeer();
 void ruimOp();
 // Lets queued calls (the end check) and deferred deletions run.
 void verwerkWachtrij();
+
+// A temporary folder that is the working folder for as long as it lives.
+struct Werkmap {
+    Werkmap();
+    ~Werkmap();
+    Werkmap(const Werkmap&) = delete;
+    Werkmap& operator=(const Werkmap&) = delete;
+
+    // Writes or copies a file to a path inside the folder, making its folders as needed.
+    void schrijf(const QString& naar, const QByteArray& inhoud);
+    void kopieer(const QString& bron, const QString& naar);
+
+    QTemporaryDir map;
+    QString oud;
+};
 
 // An empty full-screen screen, to stand in for a screen kind a test does not build.
 class LeegScherm : public Scherm {

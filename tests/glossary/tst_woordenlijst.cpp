@@ -17,29 +17,19 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
 // A working folder whose Data/woordenlijst.txt holds the given bytes (no file for a null array).
-struct Werkmap {
-    QTemporaryDir map;
-    QString oud = QDir::currentPath();
+struct Werkmap : Testhulp::Werkmap {
     explicit Werkmap(const QByteArray& inhoud)
     {
         QDir(map.path()).mkdir(QStringLiteral("Data"));
         if (!inhoud.isNull())
-            schrijf(inhoud);
-        QDir::setCurrent(map.path());
+            lijst(inhoud);
     }
-    void schrijf(const QByteArray& inhoud)
-    {
-        QFile f(map.filePath(QStringLiteral("Data/woordenlijst.txt")));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(inhoud);
-    }
-    ~Werkmap() { QDir::setCurrent(oud); }
+    void lijst(const QByteArray& inhoud) { schrijf(QStringLiteral("Data/woordenlijst.txt"), inhoud); }
 };
 
 const QByteArray proefLijst = "aarde|De planeet waarop wij wonen.\r\n"
@@ -154,7 +144,7 @@ private slots:
             lang.prepend(QByteArray("aa") + QByteArray::number(100 + i) + "|woord\r\n");
             lang.append(QByteArray("\r\nzz") + QByteArray::number(100 + i) + "|woord");
         }
-        w.schrijf(lang);
+        w.lijst(lang);
         Schermen::toon(QStringLiteral("frmWoordenlijst"));
         frmWoordenlijst* g = lijst();
         QCOMPARE(g->focusWidget(), g->cboZoek->veld());
@@ -270,7 +260,7 @@ private slots:
         klikWoord(0);
         QTest::mouseClick(lijst()->imgVerder, Qt::LeftButton);
         QCOMPARE(lijst(), nullptr);
-        w.schrijf("nevel|Een wolk van gas en stof in de ruimte.\r\n");
+        w.lijst("nevel|Een wolk van gas en stof in de ruimte.\r\n");
         Schermen::toon(QStringLiteral("frmWoordenlijst"));
         QCOMPARE(lijst()->cboZoek->aantal(), 1);
         QCOMPARE(lijst()->cboZoek->woord(0), QStringLiteral("nevel"));

@@ -7,37 +7,24 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 namespace {
 
 // A working folder for "temp.gif" and a screen with element 0 of a frame array.
-struct Proef {
-    QTemporaryDir map;
-    QString oud = QDir::currentPath();
+struct Proef : Testhulp::Werkmap {
     QWidget scherm;
     Afbeelding* element0 = new Afbeelding(&scherm, QStringLiteral("imgAnimGif"), {300, 600, 12015, 8385});
     BeeldReeks frames{element0};
     QList<QByteArray> geschreven;
 
-    Proef()
-    {
-        QDir::setCurrent(map.path());
-        AnimGif::zetSchrijfWaarnemer([this](const QByteArray& b) { geschreven.append(b); });
-    }
-    ~Proef()
-    {
-        AnimGif::zetSchrijfWaarnemer({});
-        QDir::setCurrent(oud);
-    }
+    Proef() { AnimGif::zetSchrijfWaarnemer([this](const QByteArray& b) { geschreven.append(b); }); }
+    ~Proef() { AnimGif::zetSchrijfWaarnemer({}); }
     QString bestand(const QByteArray& inhoud, const QString& naam = QStringLiteral("anim.gif"))
     {
-        QFile f(map.filePath(naam));
-        f.open(QIODevice::WriteOnly);
-        f.write(inhoud);
-        return f.fileName();
+        schrijf(naam, inhoud);
+        return map.filePath(naam);
     }
     bool laad(const QByteArray& inhoud) { return AnimGif::LaadAnimGif(bestand(inhoud), frames); }
     bool tijdelijkBestaat() const { return QFileInfo::exists(map.filePath(AnimGif::tijdelijkBestand)); }

@@ -15,32 +15,21 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 int intros = 0;
 
 // A program folder with the given animation (none for an empty array).
-struct Programmamap {
-    QTemporaryDir map;
-    QString oud = QDir::currentPath();
+struct Programmamap : Testhulp::Werkmap {
     explicit Programmamap(const QByteArray& gif)
     {
         QDir(map.path()).mkdir(QStringLiteral("Beeld2"));
-        if (!gif.isEmpty()) {
-            QFile f(map.filePath(QStringLiteral("Beeld2/sterren01.gif")));
-            f.open(QIODevice::WriteOnly);
-            f.write(gif);
-        }
+        if (!gif.isEmpty())
+            schrijf(QStringLiteral("Beeld2/sterren01.gif"), gif);
         Paden::zetProgrammaMap(map.path() + QLatin1Char('/'));  // a folder that ends in a separator
-        QDir::setCurrent(map.path());
     }
-    ~Programmamap()
-    {
-        Paden::zetProgrammaMap(QStringLiteral(TEST_PROGRAMMAMAP));
-        QDir::setCurrent(oud);
-    }
+    ~Programmamap() { Paden::zetProgrammaMap(QStringLiteral(TEST_PROGRAMMAMAP)); }
 };
 
 QByteArray drieFrames(int d0, int d1, int d2)

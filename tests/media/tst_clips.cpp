@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <sys/resource.h>
 
@@ -26,24 +25,18 @@ namespace {
 const QString fixtures = QStringLiteral(TEST_FIXTURES_MEDIA);
 
 // A working folder whose Beeld2 holds the short clips under the names of the real ones.
-struct Werkmap {
-    QTemporaryDir map;
-    QString oud = QDir::currentPath();
+struct Werkmap : Testhulp::Werkmap {
     explicit Werkmap(const QStringList& weglaten = {})
     {
-        QDir(map.path()).mkpath(QStringLiteral("Beeld2"));
-        QDir(map.path()).mkpath(QStringLiteral("Geluid"));
         const QList<QPair<QString, QString>> clips{{"kort.mpeg", "ontstaan-ster.mpeg"},
                                                    {"kort2.mpg", "ontstaan-ster2.mpg"},
                                                    {"kort3.avi", "ontstaan-ster3.avi"},
                                                    {"kort4.avi", "ontstaan-ster4.avi"}};
         for (const auto& [bron, naam] : clips)
             if (!weglaten.contains(naam))
-                QFile::copy(fixtures + QLatin1Char('/') + bron, map.filePath(QStringLiteral("Beeld2/") + naam));
-        QFile::copy(fixtures + QStringLiteral("/kort.mid"), map.filePath(QStringLiteral("Geluid/cooleys.mid")));
-        QDir::setCurrent(map.path());
+                kopieer(fixtures + QLatin1Char('/') + bron, QStringLiteral("Beeld2/") + naam);
+        kopieer(fixtures + QStringLiteral("/kort.mid"), QStringLiteral("Geluid/cooleys.mid"));
     }
-    ~Werkmap() { QDir::setCurrent(oud); }
 };
 
 // Opens a clip screen as a pupil does: the lesson page, then its "Toon het eens".

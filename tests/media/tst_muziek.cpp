@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 #include <cmath>
@@ -103,17 +102,12 @@ double midiDuur(const QByteArray& d)
 }
 
 // A working folder with a "Geluid" folder holding the given files (name in the folder, source).
-struct Werkmap {
-    QTemporaryDir map;
-    QString oud = QDir::currentPath();
+struct Werkmap : Testhulp::Werkmap {
     explicit Werkmap(const QList<QPair<QString, QString>>& deuntjes)
     {
-        QDir(map.path()).mkdir(QStringLiteral("Geluid"));
         for (const auto& [naam, bron] : deuntjes)
-            QFile::copy(bron, map.filePath(QStringLiteral("Geluid/") + naam));
-        QDir::setCurrent(map.path());
+            kopieer(bron, QStringLiteral("Geluid/") + naam);
     }
-    ~Werkmap() { QDir::setCurrent(oud); }
 };
 }
 
@@ -206,16 +200,11 @@ private slots:
     {
         QFETCH(bool, geluidMap);
         QFETCH(QByteArray, startInhoud);
-        QTemporaryDir map;
-        const QString oud = QDir::currentPath();
-        QDir::setCurrent(map.path());
+        Testhulp::Werkmap w;
         if (geluidMap) {
-            QDir(map.path()).mkdir(QStringLiteral("Geluid"));
-            if (!startInhoud.isNull()) {
-                QFile f(map.filePath(QStringLiteral("Geluid/cooleys.mid")));
-                QVERIFY(f.open(QIODevice::WriteOnly));
-                f.write(startInhoud);
-            }
+            QDir(w.map.path()).mkdir(QStringLiteral("Geluid"));
+            if (!startInhoud.isNull())
+                w.schrijf(QStringLiteral("Geluid/cooleys.mid"), startInhoud);
         }
         frmMenu* m = static_cast<frmMenu*>(Schermen::toon(QStringLiteral("frmMenu")));
         QTest::qWait(500);
@@ -227,14 +216,12 @@ private slots:
         QVERIFY(Testhulp::meldingen().isEmpty());
 
         // A tune that exists then plays (the player does not stay stuck after the failure).
-        QDir(map.path()).mkdir(QStringLiteral("Geluid"));
-        QVERIFY(QFile::copy(fixtures + QStringLiteral("/kort.mid"), map.filePath(QStringLiteral("Geluid/highreel.mid"))));
+        w.kopieer(fixtures + QStringLiteral("/kort.mid"), QStringLiteral("Geluid/highreel.mid"));
         QTest::mouseClick(m->imgMuziek2, Qt::LeftButton);
         QTest::mouseClick(m->Option3, Qt::LeftButton);
         QTest::mouseClick(m->cmdMuziekKeuze, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 3000);
         Testhulp::ruimOp();
-        QDir::setCurrent(oud);
     }
 
     void spelerZonderBestandLeestNooitGestopt()
