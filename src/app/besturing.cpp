@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -43,6 +44,14 @@ QColor Kleur::knopvlak() { return QApplication::palette().color(QPalette::Button
 
 namespace Maak {
 
+void zetKleuren(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> kleuren)
+{
+    QPalette pal = w->palette();
+    for (const auto& [rol, kleur] : kleuren)
+        pal.setColor(rol, kleur);
+    w->setPalette(pal);
+}
+
 QFont lettertype(double punten, bool vet, bool onderstreept)
 {
     QFont f(QStringLiteral("Arial"));
@@ -58,13 +67,11 @@ Label* label(QWidget* ouder, const QString& naam, const Twips& plek, const QStri
     l->setObjectName(naam);
     l->setTextFormat(Qt::PlainText);
     l->setFont(stijl.lettertype);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, stijl.kleur);
+    zetKleuren(l, {{QPalette::WindowText, stijl.kleur}});
     if (stijl.achtergrond.isValid()) {
-        pal.setColor(QPalette::Window, stijl.achtergrond);
+        zetKleuren(l, {{QPalette::Window, stijl.achtergrond}});
         l->setAutoFillBackground(true);
     }
-    l->setPalette(pal);
     l->setAlignment(stijl.uitlijning);
     l->setWordWrap(stijl.omloop);
     l->setText(tekst);
@@ -81,10 +88,7 @@ Knop* knop(QWidget* ouder, const QString& naam, const Twips& plek, const QString
     k->setObjectName(naam);
     k->setFont(lettertype);
     if (vlak.isValid()) {
-        QPalette pal = k->palette();
-        pal.setColor(QPalette::Button, vlak);
-        pal.setColor(QPalette::ButtonText, Kleur::zwart);
-        k->setPalette(pal);
+        zetKleuren(k, {{QPalette::Button, vlak}, {QPalette::ButtonText, Kleur::zwart}});
     }
     k->setAutoDefault(false);
     TwipsOmrekening::plaats(k, plek);
@@ -97,11 +101,7 @@ QRadioButton* optie(QWidget* ouder, const QString& naam, const Twips& plek, cons
     auto* o = new QRadioButton(tekst, ouder);
     o->setObjectName(naam);
     o->setFont(lettertype);
-    QPalette pal = o->palette();
-    pal.setColor(QPalette::WindowText, kleur);
-    pal.setColor(QPalette::Window, achtergrond);
-    pal.setColor(QPalette::Button, achtergrond);
-    o->setPalette(pal);
+    zetKleuren(o, {{QPalette::WindowText, kleur}, {QPalette::Window, achtergrond}, {QPalette::Button, achtergrond}});
     o->setAutoFillBackground(true);
     TwipsOmrekening::plaats(o, plek);
     return o;
@@ -113,11 +113,20 @@ QLineEdit* tekstvak(QWidget* ouder, const QString& naam, const Twips& plek, cons
     auto* t = new QLineEdit(ouder);
     t->setObjectName(naam);
     t->setFont(lettertype);
-    QPalette pal = t->palette();
-    pal.setColor(QPalette::Text, kleur);
-    pal.setColor(QPalette::Base, achtergrond);
-    t->setPalette(pal);
+    zetKleuren(t, {{QPalette::Text, kleur}, {QPalette::Base, achtergrond}});
     t->setAlignment(uitlijning);
+    TwipsOmrekening::plaats(t, plek);
+    return t;
+}
+
+QPlainTextEdit* tekstblad(QWidget* ouder, const QString& naam, const Twips& plek, const QFont& lettertype,
+                          const QColor& kleur)
+{
+    auto* t = new QPlainTextEdit(ouder);
+    t->setObjectName(naam);
+    t->setReadOnly(true);
+    t->setFont(lettertype);
+    zetKleuren(t, {{QPalette::Base, Kleur::lichtgeel}, {QPalette::Text, kleur}});
     TwipsOmrekening::plaats(t, plek);
     return t;
 }

@@ -5,14 +5,16 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
+#include <initializer_list>
+#include <utility>
 #include <QLabel>
 #include <QPushButton>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QRadioButton;
 class QWidget;
-
-
 // Colours the screens use.
 namespace Kleur {
 inline const QColor zwart{0x00, 0x00, 0x00};
@@ -64,6 +66,9 @@ protected:
 // Plain Qt controls with the look the screens give them.
 namespace Maak {
 
+// Sets colours of a control's palette, role by role.
+void zetKleuren(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> kleuren);
+
 // "Arial" at a designed size in points; fontconfig gives the metric-compatible face.
 QFont lettertype(double punten, bool vet = false, bool onderstreept = false);
 
@@ -88,6 +93,10 @@ QRadioButton* optie(QWidget* ouder, const QString& naam, const Twips& plek, cons
 // A one-line text box.
 QLineEdit* tekstvak(QWidget* ouder, const QString& naam, const Twips& plek, const QFont& lettertype,
                     const QColor& kleur, const QColor& achtergrond, Qt::Alignment uitlijning = Qt::AlignLeft);
+
+// A read-only text sheet of several lines on light yellow, to read, select and copy.
+QPlainTextEdit* tekstblad(QWidget* ouder, const QString& naam, const Twips& plek, const QFont& lettertype,
+                          const QColor& kleur);
 
 // A hidden text field that keeps a small piece of state as text.
 QLineEdit* verborgenVeld(QWidget* ouder, const QString& naam, const QString& tekst);

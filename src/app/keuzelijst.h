@@ -8,8 +8,9 @@ class QLineEdit;
 class QListWidget;
 
 // A combo box whose list stays open under its word field. Typing in the field brings into view
-// the first word that begins with the typed letters (upper and lower case alike) without
-// choosing it (accents need not be typed); a click on a word, or the arrow keys and Page Up/Down in the field, choose one.
+// the first word that begins with the typed letters (upper and lower case alike, accents need
+// not be typed) without choosing it; a click on a word, or the arrow keys and Page Up/Down in
+// the field, choose one.
 class Keuzelijst : public QWidget {
     Q_OBJECT
 public:

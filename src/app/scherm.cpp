@@ -1,5 +1,7 @@
 #include "scherm.h"
 
+#include "besturing.h"
+
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QShortcut>
@@ -25,9 +27,7 @@ Scherm::Scherm(const QString& soort, Stijl stijl, const QString& titel, const QC
         break;
     }
     setWindowTitle(titel);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, achtergrond);
-    setPalette(pal);
+    Maak::zetKleuren(this, {{QPalette::Window, achtergrond}});
     setAutoFillBackground(true);
 
     // Enter presses the focused button, otherwise the screen's default button.

@@ -23,22 +23,6 @@ const QString frmWoordenlijst::onleesbaar = QStringLiteral(
     "De woordenlijst kan niet gelezen worden: het bestand \"Data/woordenlijst.txt\" ontbreekt of is beschadigd.\n\n"
     "Vraag je leerkracht om het programma opnieuw te installeren.");
 
-namespace {
-QPlainTextEdit* tekstvak(QWidget* ouder, const QString& naam, const Twips& plek, const QFont& letter)
-{
-    auto* t = new QPlainTextEdit(ouder);
-    t->setObjectName(naam);
-    t->setReadOnly(true);
-    t->setFont(letter);
-    QPalette pal = t->palette();
-    pal.setColor(QPalette::Base, Kleur::lichtgeel);
-    pal.setColor(QPalette::Text, Kleur::rood);
-    t->setPalette(pal);
-    TwipsOmrekening::plaats(t, plek);
-    return t;
-}
-}
-
 frmWoordenlijst::frmWoordenlijst()
     : Scherm(QStringLiteral("frmWoordenlijst"), Stijl::VolScherm, QStringLiteral("  STERRENPAD - WOORDENLIJST"),
              Kleur::lichtgrijs)
@@ -62,16 +46,12 @@ frmWoordenlijst::frmWoordenlijst()
                           QStringLiteral("Wil je de betekenis van dit woord ?"), vraag);
     lblZoek2 = Maak::label(this, QStringLiteral("lblZoek2"), {3960, 2520, 3015, 495}, QStringLiteral("Klik dan even op "),
                            vraag);
-    txtZoek1 = tekstvak(this, QStringLiteral("txtZoek1"), {3960, 3240, 7935, 2295}, Maak::lettertype(15.75, true));
+    txtZoek1 = Maak::tekstblad(this, QStringLiteral("txtZoek1"), {3960, 3240, 7935, 2295}, Maak::lettertype(15.75, true),
+                               Kleur::rood);
     txtZoek1->setFocusPolicy(Qt::NoFocus);
     cboZoek = new Keuzelijst(this, QStringLiteral("cboZoek"), {240, 840, 3375, 6450});
     cboZoek->setFont(Maak::lettertype(14.25, true));
-    {
-        QPalette pal = cboZoek->palette();
-        pal.setColor(QPalette::Base, Kleur::lichtgeel);
-        pal.setColor(QPalette::Text, Kleur::rood);
-        cboZoek->setPalette(pal);
-    }
+    Maak::zetKleuren(cboZoek, {{QPalette::Base, Kleur::lichtgeel}, {QPalette::Text, Kleur::rood}});
     lstKolom2 = new QListWidget(this);
     lstKolom2->setObjectName(QStringLiteral("lstKolom2"));
     lstKolom2->hide();
@@ -167,7 +147,8 @@ frmHelp2::frmHelp2()
 {
     using namespace TwipsOmrekening;
     setFixedSize(naarPixelsX(8775), naarPixelsY(5400));
-    Text1 = tekstvak(this, QStringLiteral("Text1"), {120, 120, 8535, 4455}, Maak::lettertype(12, true));
+    Text1 = Maak::tekstblad(this, QStringLiteral("Text1"), {120, 120, 8535, 4455}, Maak::lettertype(12, true),
+                            Kleur::rood);
     Text1->setPlainText(hulptekst);
     cmdEinde = Maak::knop(this, QStringLiteral("cmdEinde"), {3840, 4680, 1455, 615}, QStringLiteral("&Sluiten"),
                           Maak::lettertype(15.75));

@@ -203,11 +203,8 @@ void LesScherm::knop_Click()
 
 void LesScherm::HerstelKleuren()
 {
-    for (Label* l : hoofdstukken) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, Kleur::geel);
-        l->setPalette(pal);
-    }
+    for (Label* l : hoofdstukken)
+        Maak::zetKleuren(l, {{QPalette::WindowText, Kleur::geel}});
 }
 
 void LesScherm::hoofdstuk_MouseMove(Label* hoofdstuk)
@@ -215,9 +212,7 @@ void LesScherm::hoofdstuk_MouseMove(Label* hoofdstuk)
     HerstelKleuren();
     static const QCursor hand = handCursor();
     hoofdstuk->setCursor(hand);
-    QPalette pal = hoofdstuk->palette();
-    pal.setColor(QPalette::WindowText, Kleur::blauw);
-    hoofdstuk->setPalette(pal);
+    Maak::zetKleuren(hoofdstuk, {{QPalette::WindowText, Kleur::blauw}});
 }
 
 void LesScherm::hoofdstuk_Click(Label* hoofdstuk)

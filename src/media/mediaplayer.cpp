@@ -1,5 +1,6 @@
 #include "mediaplayer.h"
 
+#include "besturing.h"
 #include "scherm.h"
 
 #include <QAudioOutput>
@@ -15,9 +16,7 @@ MediaPlayer::MediaPlayer(QObject* ouder, const QString& naam, QWidget* beeldSche
         m_beeld = new QVideoWidget(beeldScherm);
         m_beeld->setObjectName(naam + QStringLiteral("Beeld"));
         m_beeld->setAspectRatioMode(Qt::KeepAspectRatio);
-        QPalette pal = m_beeld->palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        m_beeld->setPalette(pal);
+        Maak::zetKleuren(m_beeld, {{QPalette::Window, Kleur::zwart}});
         m_beeld->setAutoFillBackground(true);
     }
     maakSpeler();

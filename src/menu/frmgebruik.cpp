@@ -7,6 +7,7 @@
 #include "timer.h"
 #include "werkbalk.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
@@ -31,20 +32,11 @@ frmGebruik::frmGebruik()
                              QStringLiteral("GEBRUIKSOVEREENKOMST"),
                              {.lettertype = Maak::lettertype(14.25, true, true), .kleur = Kleur::rood});
 
-    Text2 = new QPlainTextEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setReadOnly(true);
+    Text2 = Maak::tekstblad(this, QStringLiteral("Text2"), {360, 3360, 11535, 3735}, QApplication::font(), Kleur::zwart);
     Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    {
-        QPalette pal = Text2->palette();
-        pal.setColor(QPalette::Base, Kleur::lichtgeel);
-        pal.setColor(QPalette::Text, Kleur::zwart);
-        Text2->setPalette(pal);
-    }
     Text2->setPlainText(overeenkomst());
-    TwipsOmrekening::plaats(Text2, {360, 3360, 11535, 3735});
 
     cmdSluit = Maak::knop(this, QStringLiteral("cmdSluit"), {4680, 7440, 3375, 615},
                           QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), Maak::lettertype(9.75, true));
@@ -103,11 +95,7 @@ frmEinde::frmEinde() : Scherm(QStringLiteral("frmEinde"), Stijl::VolScherm, QStr
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(tekst);
     Label1->setWordWrap(true);
-    {
-        QPalette pal = Label1->palette();
-        pal.setColor(QPalette::WindowText, Kleur::lichtgrijs);
-        Label1->setPalette(pal);
-    }
+    Maak::zetKleuren(Label1, {{QPalette::WindowText, Kleur::lichtgrijs}});
     TwipsOmrekening::plaats(Label1, {3840, 6480, 4815, 1455});
     Timer1 = new Timer(this, QStringLiteral("Timer1"), 6000);
     connect(Timer1, &Timer::tik, this, &frmEinde::Timer1_Timer);

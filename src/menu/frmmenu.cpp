@@ -2,6 +2,7 @@
 
 #include "afbeelding.h"
 #include "bericht.h"
+#include "leerling.h"
 #include "besturing.h"
 #include "mediaplayer.h"
 #include "muziek.h"
@@ -84,13 +85,8 @@ frmMenu::frmMenu() : Scherm(QStringLiteral("frmMenu"), Stijl::VolScherm, titel, 
     fraMuziek = new QGroupBox(QStringLiteral(" Kies de muziek :"), this);
     fraMuziek->setObjectName(QStringLiteral("fraMuziek"));
     fraMuziek->setFont(Maak::lettertype(12, true));
-    {
-        QPalette pal = fraMuziek->palette();
-        pal.setColor(QPalette::Window, Kleur::lichtgeel);
-        pal.setColor(QPalette::WindowText, Kleur::marine);
-        fraMuziek->setPalette(pal);
-        fraMuziek->setAutoFillBackground(true);
-    }
+    Maak::zetKleuren(fraMuziek, {{QPalette::Window, Kleur::lichtgeel}, {QPalette::WindowText, Kleur::marine}});
+    fraMuziek->setAutoFillBackground(true);
     TwipsOmrekening::plaats(fraMuziek, {240, 3600, 2295, 3735});
     struct Keuze {
         QRadioButton** optie;
@@ -189,25 +185,21 @@ void frmMenu::img01_Click() { openOnderwerp(QStringLiteral("frmBaanrijk1")); }
 void frmMenu::img06_Click() { openOnderwerp(QStringLiteral("frmHeelal1")); }
 void frmMenu::img04_Click() { openOnderwerp(QStringLiteral("frmKijken1")); }
 
-void frmMenu::opt1_Click()
+void frmMenu::zetNiveau(QRadioButton* optie, int niveau)
 {
-    opt1->setChecked(true);
-    txtOnderwijs->setText(QStringLiteral("1"));
+    optie->setChecked(true);
+    txtOnderwijs->setText(QString::number(niveau));
+    // The universe topic is only offered in secondary school.
+    const bool heelal = niveau == Leerling::secundairOnderwijs;
     for (QWidget* w : {static_cast<QWidget*>(img06), static_cast<QWidget*>(lbl06)}) {
-        w->setEnabled(false);
-        w->hide();
+        w->setEnabled(heelal);
+        w->setVisible(heelal);
     }
 }
 
-void frmMenu::opt2_Click()
-{
-    opt2->setChecked(true);
-    txtOnderwijs->setText(QStringLiteral("2"));
-    for (QWidget* w : {static_cast<QWidget*>(img06), static_cast<QWidget*>(lbl06)}) {
-        w->setEnabled(true);
-        w->show();
-    }
-}
+void frmMenu::opt1_Click() { zetNiveau(opt1, Leerling::basisonderwijs); }
+
+void frmMenu::opt2_Click() { zetNiveau(opt2, Leerling::secundairOnderwijs); }
 
 void frmMenu::imgInfo_Click()
 {

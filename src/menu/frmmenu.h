@@ -91,4 +91,5 @@ protected:
 
 private:
     void openOnderwerp(const QString& eersteScherm);
+    void zetNiveau(QRadioButton* optie, int niveau);
 };
