@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMouseEvent>
+#include <QTest>
 
 namespace Testhulp {
 
@@ -64,6 +66,45 @@ void registreerLeeg(const QStringList& soorten)
 {
     for (const QString& soort : soorten)
         Schermen::registreer(soort, [soort] { return new LeegScherm(soort); });
+}
+
+void dubbelklik(QWidget* eerste, const std::function<QWidget*()>& daarnaOnderWijzer)
+{
+    QTest::mouseClick(eerste, Qt::LeftButton, {}, eerste->rect().center());
+    QWidget* tweede = daarnaOnderWijzer();
+    QVERIFY(tweede);
+    const QPointF plek = QPointF(tweede->rect().center());
+    const QPointF overal = QPointF(tweede->mapToGlobal(tweede->rect().center()));
+    QMouseEvent dubbel(QEvent::MouseButtonDblClick, plek, overal, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tweede, &dubbel);
+    QMouseEvent los(QEvent::MouseButtonRelease, plek, overal, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tweede, &los);
+    verwerkWachtrij();
+}
+
+void tekstenKolommen()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QByteArray>("eigenschap");
+    QTest::addColumn<QString>("tekst");
+}
+
+void tekstRij(const char* rij, const QString& control, const char* eigenschap, const QString& tekst)
+{
+    QTest::newRow(rij) << control << QByteArray(eigenschap) << tekst;
+}
+
+void vergelijkTekst(const QWidget* scherm)
+{
+    QFETCH(QString, control);
+    QFETCH(QByteArray, eigenschap);
+    QFETCH(QString, tekst);
+    QVERIFY(scherm);
+    const QObject* o = control.isEmpty() ? scherm : scherm->findChild<QObject*>(control);
+    QVERIFY2(o, qPrintable(control));
+    const QVariant waarde = o->property(eigenschap.constData());
+    QVERIFY2(waarde.isValid(), eigenschap.constData());
+    QCOMPARE(waarde.toString(), tekst);
 }
 
 void ruimOp()

@@ -4,6 +4,8 @@
 #include "scherm.h"
 
 #include <QList>
+#include <QWidget>
+#include <functional>
 #include <QTemporaryDir>
 #include <QStringList>
 #include <QString>
@@ -53,4 +55,15 @@ public:
 
 // Registers empty screens for these kinds.
 void registreerLeeg(const QStringList& soorten);
+
+// A double-click as X11 delivers it: a click on the first control, then the second press as a
+// double-click event (and its release) on the control that lies under the pointer by then.
+void dubbelklik(QWidget* eerste, const std::function<QWidget*()>& daarnaOnderWijzer);
+
+// The texts a screen shows, checked against a table: each row names a control (empty: the window
+// itself), one of its properties ("text", "toolTip", "windowTitle", "plainText") and the exact text.
+void tekstenKolommen();
+void tekstRij(const char* rij, const QString& control, const char* eigenschap, const QString& tekst);
+// Compares the current row with the screen; a missing control fails.
+void vergelijkTekst(const QWidget* scherm);
 }

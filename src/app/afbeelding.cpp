@@ -75,6 +75,8 @@ void Afbeelding::paintEvent(QPaintEvent*)
 
 void Afbeelding::mousePressEvent(QMouseEvent* e) { m_klik.druk(e); }
 
+void Afbeelding::mouseDoubleClickEvent(QMouseEvent* e) { m_klik.dubbel(e); }
+
 void Afbeelding::mouseReleaseEvent(QMouseEvent* e)
 {
     if (m_klik.los(e, this))

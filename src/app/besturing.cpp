@@ -12,6 +12,8 @@
 
 void Label::mousePressEvent(QMouseEvent* e) { m_klik.druk(e); }
 
+void Label::mouseDoubleClickEvent(QMouseEvent* e) { m_klik.dubbel(e); }
+
 void Label::mouseReleaseEvent(QMouseEvent* e)
 {
     if (m_klik.los(e, this))

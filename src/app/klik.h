@@ -23,6 +23,14 @@ public:
         return klik;
     }
 
+    // The second press of a double-click arrives as a double-click event, often on whatever
+    // control lies under the pointer by then; these controls take it as nothing at all.
+    void dubbel(QMouseEvent* e)
+    {
+        m_ingedrukt = false;
+        e->accept();
+    }
+
 private:
     bool m_ingedrukt = false;
 };

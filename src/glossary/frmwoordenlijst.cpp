@@ -100,7 +100,10 @@ void frmWoordenlijst::cboZoek_Click(int index)
     cmdZoek->show();
     if (txtZoek1->toPlainText().isEmpty()) {
         Bericht::toon(waarschuwing, QStringLiteral("Sorry vriendje !"), Bericht::Icoon::Waarschuwing);
-        cboZoek->zetTekst(QString());  // counts as typing: back to idle
+        // Emptying the word field counts as typing: back to idle, also when the field was
+        // already empty (an entry without a word) and so no change is reported.
+        cboZoek->zetTekst(QString());
+        cboZoek_Change();
         cboZoek->veld()->setFocus();
     }
 }

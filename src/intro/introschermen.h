@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the animated intro.
+// Registers the start-up screens: the splash screen and the animated intro.
 void registreerIntroSchermen();

@@ -70,8 +70,10 @@ void MediaPlayer::setFileName(const QString& pad)
         maakSpeler();
     m_speler->stop();
     m_speelVerzocht = false;
-    // A name that is no file never reaches the backend.
-    if (pad.isEmpty() || !QFileInfo(pad).isFile()) {
+    // A name that is no file never reaches the backend. The no-file name (a lone double quote)
+    // means "let go of the file", whatever happens to lie on disk under that name.
+    const QFileInfo bestand(pad);
+    if (pad.isEmpty() || bestand.fileName() == QLatin1String("\"") || !bestand.isFile()) {
         m_speler->setSource(QUrl());
         m_houdt = false;
         return;

@@ -5,6 +5,7 @@
 #include "paden.h"
 #include "testhulp.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
@@ -56,6 +57,23 @@ private slots:
             QVERIFY(beeld.hasAlphaChannel());
             QCOMPARE(beeld.pixelColor(0, 0).alpha(), 0);
         }
+    }
+
+    // The notices that the splash screen and the agreement point to lie in the program folder.
+    void mededelingen_data()
+    {
+        QTest::addColumn<QString>("bestand");
+        QTest::addColumn<QString>("begin");
+        QTest::newRow("LICENSE") << "LICENSE" << "GNU GENERAL PUBLIC LICENSE";
+        QTest::newRow("CREDITS") << "CREDITS" << "Sterrenpad: sources and licences";
+    }
+    void mededelingen()
+    {
+        QFETCH(QString, bestand);
+        QFETCH(QString, begin);
+        QFile f(Paden::programmaMap() + QLatin1Char('/') + bestand);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+        QVERIFY(QString::fromUtf8(f.read(400)).contains(begin));
     }
 };
 

@@ -38,6 +38,7 @@ const QByteArray proefLijst = "aarde|De planeet waarop wij wonen.\r\n"
                               "maan|Draait rond een planeet.\r\n"
                               "meteoor|Een vallende ster.\r\n"
                               "leeg|\r\n"
+                              "|\r\n"
                               "zon|Onze ster.";
 
 frmWoordenlijst* lijst() { return static_cast<frmWoordenlijst*>(Schermen::geladen(QStringLiteral("frmWoordenlijst"))); }
@@ -203,8 +204,17 @@ private slots:
         QVERIFY(Testhulp::meldingen().isEmpty());
     }
 
+    // An empty meaning warns, then the right-hand side is idle again; also for an entry whose
+    // word is empty too, where emptying the word field changes nothing.
+    void legeBetekenisWaarschuwt_data()
+    {
+        QTest::addColumn<int>("rij");
+        QTest::newRow("lege betekenis") << 5;
+        QTest::newRow("leeg woord en lege betekenis") << 6;
+    }
     void legeBetekenisWaarschuwt()
     {
+        QFETCH(int, rij);
         Werkmap w(proefLijst);
         Schermen::toon(QStringLiteral("frmWoordenlijst"));
         frmWoordenlijst* g = lijst();
@@ -213,7 +223,7 @@ private slots:
             Testhulp::meldingen().append({tekst, titel, icoon});
             vraagZichtbaar = !g->lblZoek->isHidden() && !g->cmdZoek->isHidden();
         });
-        klikWoord(5);
+        klikWoord(rij);
         Testhulp::installeer();
         QCOMPARE(Testhulp::meldingen().size(), 1);
         const auto& m = Testhulp::meldingen()[0];
@@ -225,7 +235,54 @@ private slots:
         QCOMPARE(kant(), Kant::Rust);
         QVERIFY(g->cboZoek->tekst().isEmpty());
         QCOMPARE(g->focusWidget(), g->cboZoek->veld());
-        QCOMPARE(g->cboZoek->aantal(), 7);
+        QCOMPARE(g->cboZoek->aantal(), 8);
+    }
+
+    void teksten_data()
+    {
+        using Testhulp::tekstRij;
+        Testhulp::tekstenKolommen();
+        tekstRij("venster", {}, "windowTitle", QStringLiteral("  STERRENPAD - WOORDENLIJST"));
+        tekstRij("kop", "lblBoom", "text", QStringLiteral("Klik in de lijst op het woord dat je zoekt."));
+        tekstRij("hint", "Label3", "text", QStringLiteral("<<<  Tik enkele beginletters in als je het woord niet ziet."));
+        tekstRij("vraag", "lblZoek", "text", QStringLiteral("Wil je de betekenis van dit woord ?"));
+        tekstRij("klik", "lblZoek2", "text", QStringLiteral("Klik dan even op "));
+        tekstRij("zoeken", "cmdZoek", "text", QStringLiteral("ZOEKEN"));
+        tekstRij("help", "imgHelp", "toolTip", QStringLiteral("HELP : Uitleg"));
+        tekstRij("muziek", "imgMuziek", "toolTip", QStringLiteral("MUZIEK : aan / uit"));
+        tekstRij("terug", "imgVerder", "toolTip", QStringLiteral("TERUG : naar het VORIGE SCHERM"));
+    }
+    void teksten()
+    {
+        Werkmap w(proefLijst);
+        Testhulp::vergelijkTekst(Schermen::toon(QStringLiteral("frmWoordenlijst")));
+    }
+
+    void hulpTeksten_data()
+    {
+        using Testhulp::tekstRij;
+        Testhulp::tekstenKolommen();
+        tekstRij("venster", {}, "windowTitle", QStringLiteral("Hulp bij het gebruik van : STERRENPAD  -  WOORDENLIJST"));
+        tekstRij("sluiten", "cmdEinde", "text", QStringLiteral("&Sluiten"));
+        tekstRij("uitleg", "Text1", "plainText",
+                 QStringLiteral("ALS ER EEN SORRY-BERICHTJE VERSCHIJNT :\n"
+                                "\n"
+                                "- Er moet iets in het gele vak staan als je op de knop \"ZOEKEN\" klikt.\n"
+                                "- Heb je een paar letters getikt en staat het woord dat je zoekt al in de lijst? "
+                                "Klik er dan het best meteen op. Dat is handig bij lange woorden.\n"
+                                "- Je kunt ook door de lijst bladeren met de pijltjestoetsen of met de toetsen PAGEUP "
+                                "en PAGEDOWN.\n"
+                                "- Gaat alles goed, dan verschijnt de knop \"ZOEKEN\". Die brengt je van de lijst "
+                                "naar de uitleg die je vroeg.\n"
+                                "- Wil je in de lijst blijven en een ander woord opzoeken? Tik dan enkele "
+                                "beginletters in het bovenste gele vak.\n"
+                                "\n"
+                                "Veel succes !"));
+    }
+    void hulpTeksten()
+    {
+        Werkmap w(proefLijst);
+        Testhulp::vergelijkTekst(Schermen::toon(QStringLiteral("frmHelp2")));
     }
 
     void hulpEnTerug()

@@ -155,6 +155,20 @@ private slots:
     }
 
     // Leave: the old page is gone before the new one is seen. Branch: the new page is seen first.
+    // A double-click on a navigation icon goes one page forward: its second press arrives on the
+    // new page's icon in the same place and does nothing.
+    void dubbelklikGaatEenPaginaVerder()
+    {
+        Schermen::toon(QStringLiteral("frmHeelal1"));
+        Schermen::verberg(menu());
+        Testhulp::dubbelklik(les(QStringLiteral("frmHeelal1"))->imgVerder, [] {
+            LesScherm* nieuw = huidige();
+            return nieuw ? static_cast<QWidget*>(nieuw->imgVerder) : nullptr;
+        });
+        QCOMPARE(huidige()->soort(), QStringLiteral("frmHeelal2"));
+        QCOMPARE(geladen(), (QSet<QString>{"frmMenu", "frmHeelal2"}));
+    }
+
     void volgordeVanOvergangen()
     {
         ToonMoment moment;

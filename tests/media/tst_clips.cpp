@@ -79,6 +79,21 @@ private slots:
     void init() { Schermen::laad(QStringLiteral("frmMenu")); }
     void cleanup() { Testhulp::ruimOp(); }
 
+    void teksten_data()
+    {
+        using Testhulp::tekstRij;
+        Testhulp::tekstenKolommen();
+        tekstRij("venster", {}, "windowTitle", QStringLiteral("    STERRENPAD  -  ALGEMEEN"));
+        tekstRij("start", "cmdTonen", "text", QStringLiteral("Start"));
+        tekstRij("muziek", "imgMuziek", "toolTip", QStringLiteral("MUZIEK : aan / uit"));
+        tekstRij("terug", "imgVerder", "toolTip", QStringLiteral("TERUG : naar het HOOFDMENU"));
+    }
+    void teksten()
+    {
+        for (const char* clip : {"frmBaanrijk1a", "frmBaanrijk1b", "frmBaanrijk1c"})
+            Testhulp::vergelijkTekst(Schermen::laad(QString::fromLatin1(clip)));
+    }
+
     void startSpeeltEnKomtTerug()
     {
         Werkmap w;
@@ -103,6 +118,8 @@ private slots:
     void tweeClipsOpEenDruk()
     {
         Werkmap w;
+        // A stray file under the no-file name is never taken for a clip (it would loop forever).
+        w.kopieer(fixtures + QStringLiteral("/kort.mpeg"), QStringLiteral("Beeld2/\""));
         ClipScherm* c = open(QStringLiteral("frmBaanrijk1"), QStringLiteral("frmBaanrijk1c"));
         QCOMPARE(c->txtKeuze->text(), QStringLiteral("0"));
         QTest::mouseClick(c->cmdTonen, Qt::LeftButton);

@@ -135,6 +135,11 @@ private slots:
         QCOMPARE(speler()->PlayState(), int(MediaPlayer::Gestopt));
         QTest::mouseClick(m->imgMuziek, Qt::LeftButton);
         QTRY_COMPARE(speler()->PlayState(), int(MediaPlayer::Speelt));
+        // A double-click is one click: the tune stops and stays stopped.
+        Testhulp::dubbelklik(m->imgMuziek, [m] { return m->imgMuziek; });
+        QCOMPARE(speler()->PlayState(), int(MediaPlayer::Gestopt));
+        QTest::qWait(300);
+        QCOMPARE(speler()->PlayState(), int(MediaPlayer::Gestopt));
     }
 
     void kortDeuntjeEindigtVanzelf()
@@ -240,9 +245,14 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(p.PlayState(), int(MediaPlayer::Speelt), 3000);
         p.Stop();
         QCOMPARE(p.PlayState(), int(MediaPlayer::Gestopt));
-        // The no-file name lets go of the file: never "stopped" again.
-        p.setFileName(QDir::tempPath() + QStringLiteral("/\""));
-        QVERIFY(p.PlayState() != MediaPlayer::Gestopt);
+        // The no-file name lets go of the file: never "stopped" again, even when a stray file of
+        // that name lies on disk (a playable one at that).
+        Testhulp::Werkmap w;
+        w.kopieer(fixtures + QStringLiteral("/kort.mid"), QStringLiteral("\""));
+        p.setFileName(QDir::currentPath() + QStringLiteral("/\""));
+        QCOMPARE(p.PlayState(), int(MediaPlayer::Leeg));
+        p.Play();
+        QCOMPARE(p.PlayState(), int(MediaPlayer::Leeg));
     }
 
     void menuWegStoptMuziek()

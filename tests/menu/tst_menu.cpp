@@ -6,6 +6,7 @@
 #include "frmmenu.h"
 #include "leerling.h"
 #include "menuschermen.h"
+#include "plaatjes.h"
 #include "schermen.h"
 #include "testhulp.h"
 
@@ -114,6 +115,60 @@ private slots:
         QCOMPARE(m->txtNaam->text(), QStringLiteral("Lotte"));
     }
 
+    // Each option of the chooser: its caption and the tune it picks.
+    void muziekkeuzes_data()
+    {
+        QTest::addColumn<QString>("optie");
+        QTest::addColumn<QString>("opschrift");
+        QTest::addColumn<QString>("deuntje");
+        QTest::newRow("1") << "Option1" << "Iers deuntje 1" << "1";
+        QTest::newRow("2") << "Option2" << "kleine symfonie" << "2";
+        QTest::newRow("3") << "Option3" << "Iers deuntje 3" << "3";
+        QTest::newRow("4") << "Option4" << "piano-muziek" << "4";
+        QTest::newRow("5") << "Option5" << "even dansen ?" << "5";
+        QTest::newRow("6") << "Option6" << "regendansje" << "6";
+        QTest::newRow("7") << "Option7" << "Iers deuntje 2" << "7";
+        QTest::newRow("8") << "Option8" << "spannend" << "8";
+    }
+    void muziekkeuzes()
+    {
+        QFETCH(QString, optie);
+        QFETCH(QString, opschrift);
+        QFETCH(QString, deuntje);
+        frmMenu* m = toonMenu();
+        klik(m->imgMuziek2);
+        auto* o = m->findChild<QRadioButton*>(optie);
+        QVERIFY(o);
+        QCOMPARE(o->text(), opschrift);
+        klik(o);
+        QVERIFY(o->isChecked());
+        QCOMPARE(m->txtMuziek->text(), deuntje);
+    }
+
+    // The load steps put each picture into its own control.
+    void laadstapPlaatjes_data()
+    {
+        QTest::addColumn<QString>("scherm");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("bestand");
+        QTest::newRow("menu achtergrond") << "frmMenu" << "imgMenu" << "sterren.gif";
+        QTest::newRow("menu zonnestelsel") << "frmMenu" << "img01" << "menu1.jpg";
+        QTest::newRow("menu heelal") << "frmMenu" << "img06" << "menu6.jpg";
+        QTest::newRow("menu kijken") << "frmMenu" << "img04" << "menu4.jpg";
+        QTest::newRow("afscheid achtergrond") << "frmEinde" << "imgForm" << "sterren.gif";
+    }
+    void laadstapPlaatjes()
+    {
+        QFETCH(QString, scherm);
+        QFETCH(QString, control);
+        QFETCH(QString, bestand);
+        auto* a = Schermen::laad(scherm)->findChild<Afbeelding*>(control);
+        QVERIFY(a && a->heeftPlaatje());
+        const QImage verwacht = Plaatjes::LaadPlaatje(QStringLiteral("Beeld"), bestand).toImage();
+        QVERIFY(!verwacht.isNull());
+        QCOMPARE(a->plaatje().toImage(), verwacht);
+    }
+
     void muziekkiezer()
     {
         frmMenu* m = toonMenu();
@@ -144,6 +199,10 @@ private slots:
         QVERIFY(m->imgGeluid->isHidden() && !m->imgGeluid2->isHidden());
         klik(m->imgGeluid2);
         QVERIFY(!m->imgGeluid->isHidden() && m->imgGeluid2->isHidden());
+        // A double-click is one click: its second press lands on the other icon, now in the
+        // same place, and changes nothing.
+        Testhulp::dubbelklik(m->imgGeluid, [m] { return m->imgGeluid2; });
+        QVERIFY(m->imgGeluid->isHidden() && !m->imgGeluid2->isHidden());
     }
 
     void onderwerpOpenen_data()

@@ -135,9 +135,11 @@ private slots:
         const QObjectList kinderen = b->children();
         auto laag = [&](QObject* o) { return kinderen.indexOf(o); };
         QVERIFY(laag(b->Zon) < laag(b->planeten[1]));
-        QVERIFY(laag(b->planeten[1]) < laag(b->planeten[2]) && laag(b->planeten[2]) < laag(b->planeten[0]));
-        for (int n = 4; n <= 9; ++n)
-            QVERIFY(laag(b->planeten[n - 2]) < laag(b->planeten[n - 1]) || n == 4);
+        // From the bottom: Venus, Aarde, Mercurius, then Mars to Pluto in order.
+        const int volgorde[9] = {1, 2, 0, 3, 4, 5, 6, 7, 8};
+        for (int i = 1; i < 9; ++i)
+            QVERIFY2(laag(b->planeten[volgorde[i - 1]]) < laag(b->planeten[volgorde[i]]),
+                     qPrintable(b->planeten[volgorde[i]]->objectName()));
         QVERIFY(laag(b->planeten[8]) < laag(b->lblInfo));
         QVERIFY(laag(b->lblInfo) < laag(b->shpOmloop[0]));
         QVERIFY(laag(b->shpOmloop[8]) < laag(b->cmdOmloop));

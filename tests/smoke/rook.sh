@@ -16,6 +16,26 @@ wacht_op_venster() {  # title pattern, seconds
     return 1
 }
 
+# The splash screen: the untitled window that Qt names after the program ("Sterrenpad", in
+# _NET_WM_NAME; its WM_NAME is empty), a
+# splash window without a frame, in the shape of its design (8520 x 5055 twips, at least
+# 568 x 337 pixels). The menu and the window manager's frames do not match all three.
+splash_te_zien() {
+    for w in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
+        [ "$(xdotool getwindowname "$w" 2>/dev/null)" = Sterrenpad ] || continue
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_SPLASH || continue
+        rand=$(xprop -id "$w" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
+        case "$rand" in "" | "0, 0, 0, 0") ;; *) continue ;; esac
+        maat=$(xwininfo -id "$w" 2>/dev/null | awk '/Width:/ { b = $2 } /Height:/ { h = $2 } END { print b, h }')
+        set -- $maat
+        [ $# -eq 2 ] || continue
+        [ "$1" -ge 568 ] && [ "$2" -ge 337 ] || continue
+        # width / height within 2 % of 8520 / 5055
+        [ $(($1 * 5055 * 100)) -ge $(($2 * 8520 * 98)) ] && [ $(($1 * 5055 * 100)) -le $(($2 * 8520 * 102)) ] && return 0
+    done
+    return 1
+}
+
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1
@@ -25,7 +45,12 @@ programma=$!
 
 fout() { echo "FOUT: $1"; kill $programma $wm 2>/dev/null; cat "$logboek"; exit 1; }
 
-wacht_op_venster '^$' 3 || true
+i=0
+until splash_te_zien; do
+    [ $i -lt 50 ] || fout "het openingsscherm verschijnt niet"
+    sleep 0.1; i=$((i + 1))
+done
+echo "openingsscherm gezien"
 wacht_op_venster 'KOSMIDO - MENU' 6 || fout "het intro verschijnt niet"
 wacht_op_venster 'STERRENPAD - MENU' 8 || fout "het menu verschijnt niet"
 echo "menu gezien"

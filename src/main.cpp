@@ -1,6 +1,5 @@
 // Sterrenpad: an educational program about the solar system, the universe and the night sky.
 
-#include "frmintro.h"
 #include "schermen.h"
 
 #include "clipschermen.h"
@@ -23,7 +22,6 @@ int main(int argc, char* argv[])
     // Hiding a screen ends nothing; the program ends when no screen is loaded any more.
     app.setQuitOnLastWindowClosed(false);
 
-    Schermen::registreer(QStringLiteral("frmIntro"), [] { return new frmIntro; });
     registreerIntroSchermen();
     registreerMenuSchermen();
     registreerLesSchermen();

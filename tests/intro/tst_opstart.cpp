@@ -17,11 +17,25 @@ private slots:
     void initTestCase()
     {
         Testhulp::installeer();
-        Schermen::registreer(QStringLiteral("frmIntro"), [] { return new frmIntro; });
         registreerIntroSchermen();
         registreerMenuSchermen();
     }
     void cleanup() { Testhulp::ruimOp(); }
+
+    void splashTeksten_data()
+    {
+        using Testhulp::tekstRij;
+        Testhulp::tekstenKolommen();
+        tekstRij("venster", {}, "windowTitle", QString());
+        tekstRij("naam", "Label3", "text", QStringLiteral("Sterrenpad"));
+        tekstRij("versie", "lblVersion", "text", QStringLiteral("Versie 1.0"));
+        tekstRij("hint", "lblIntro3", "text",
+                 QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO DELVORA\" VOOR MEER UITLEG."));
+        tekstRij("dank", "lblCredits", "text",
+                 QStringLiteral("Met dank aan ESO, NASA, ESA, USGS en de makers van Stellarium voor de vrije foto's en "
+                                "kaarten (zie CREDITS)."));
+    }
+    void splashTeksten() { Testhulp::vergelijkTekst(Schermen::laad(QStringLiteral("frmIntro"))); }
 
     void splashDanIntroDanMenu()
     {
