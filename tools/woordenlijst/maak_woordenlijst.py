@@ -13,7 +13,8 @@ Controles op het geschreven bestand:
   - elke regel precies één streep, geen spaties eromheen, geen dubbele woorden,
     alfabetische volgorde;
   - elke betekenis 40 tot 220 tekens, één of twee zinnen, herhaalt het woord
-    niet gewoon;
+    niet gewoon; geen spatie voor een leesteken, "de aarde" klein midden in
+    een zin;
   - passen: het woord in de woordenlijst (Arial 14,25 vet = 19 beeldpunten,
     hoogstens 200 beeldpunten breed naast de schuifbalk) en de betekenis in
     het betekenisvak (Arial 15,75 vet = 21 beeldpunten, 529 x 153 beeldpunten:
@@ -318,6 +319,11 @@ def controleer(pad, voorbeeld=None):
             fouten.append("%s: betekenis heeft meer dan twee zinnen" % waar)
         if plat(betekenis).startswith(plat(woord) + " "):
             fouten.append("%s: betekenis begint met het woord zelf" % waar)
+        if re.search(r"\s[!?:;.,]", betekenis):
+            fouten.append("%s: spatie voor een leesteken" % waar)
+        for m in re.finditer(r"\bAarde\b", betekenis):
+            if not re.search(r"(^|[.!?]\s+)$", betekenis[:m.start()]):
+                fouten.append("%s: 'Aarde' met een hoofdletter midden in een zin" % waar)
 
         b = lijst_letter.getlength(woord)
         breedste = max(breedste, (b, woord))
