@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Controleert src/lessons/lesteksten.txt: elk tekstblok van de lesschermen
 moet bestaan, in de juiste volgorde staan, ongeveer de bedoelde lengte hebben
-en volledig in zijn vak passen.
+en volledig in zijn vak passen. Daarnaast bewaakt het twee huisregels van de
+schrijfwijze: geen spatie voor een leesteken en "de aarde" met een kleine
+letter, behalve aan het begin van een zin.
 
 Het vak van een blok wordt nagebootst zoals het scherm het tekent: Arial
 (metrisch gelijk aan Liberation Sans) op 96 dpi, links uitgelijnd, woordterugloop
@@ -19,6 +21,7 @@ Afsluitcode 0 als alles in orde is, 1 bij een fout.
 """
 
 import os
+import re
 import sys
 import unicodedata
 
@@ -159,6 +162,18 @@ def lees_blokken(pad):
     return uit, fouten
 
 
+def taalfouten(tekst):
+    """Huisregels van de schrijfwijze: geen spatie voor een leesteken, 'de aarde'
+    met een kleine letter behalve aan het begin van een zin."""
+    fouten = []
+    for m in re.finditer(r"\s[!?:;.,]", tekst):
+        fouten.append("spatie voor %r" % m.group(0).strip())
+    for m in re.finditer(r"\bAarde\b", tekst):
+        if not re.search(r"(^|[.!?]\s+)$", tekst[:m.start()]):
+            fouten.append("'Aarde' met een hoofdletter midden in een zin")
+    return fouten
+
+
 def breek(tekst, letter, breedte):
     """Gulzige woordterugloop; harde regeleinden blijven staan.
 
@@ -267,6 +282,8 @@ def main(argv):
             opmerking.append("krap")
         if "  " in tekst or tekst != tekst.strip():
             fouten.append("[%s %s] dubbele spatie of spatie aan de rand" % (scherm, vak))
+        for fout in taalfouten(tekst):
+            fouten.append("[%s %s] %s" % (scherm, vak, fout))
         print("%-13s %-7s %5d %5d %+5.1f%% %3d/%-2d  %s" % (
             scherm, vak, lengte, doel, afwijking * 100, len(regels), beschikbaar, " ".join(opmerking)))
 

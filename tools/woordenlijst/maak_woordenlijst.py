@@ -13,14 +13,17 @@ Controles op het geschreven bestand:
   - elke regel precies één streep, geen spaties eromheen, geen dubbele woorden,
     alfabetische volgorde;
   - elke betekenis 40 tot 220 tekens, één of twee zinnen, herhaalt het woord
-    niet gewoon;
+    niet gewoon; geen spatie voor een leesteken, "de aarde" klein midden in
+    een zin;
   - passen: het woord in de woordenlijst (Arial 14,25 vet = 19 beeldpunten,
     hoogstens 200 beeldpunten breed naast de schuifbalk) en de betekenis in
     het betekenisvak (Arial 15,75 vet = 21 beeldpunten, 529 x 153 beeldpunten:
     hoogstens zes regels; het script houdt zich aan hoogstens vijf regels bij
     517 beeldpunten, zodat rand en binnenmarge van het vak er ook nog af mogen);
   - elk woord (of zijn stam) staat in src/lessons/lesteksten.txt, met een
-    hoofdletter alleen als het daar ook een naam met hoofdletter is.
+    hoofdletter alleen als het daar ook een naam met hoofdletter is; een woord
+    uit een onderschrift van een filmpje of een opschrift van een plaat staat
+    in ELDERS (woorden.py) en moet voorkomen in het bestand dat daar staat.
 Daarna meldt het de moeilijk ogende woorden uit de lesteksten die niet in de
 lijst staan, met de bewust weggelaten woorden en hun reden apart.
 
@@ -42,7 +45,7 @@ from PIL import Image, ImageDraw, ImageFont
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HIER)
-from woorden import VORMEN, WEGGELATEN, WOORDEN  # noqa: E402
+from woorden import ELDERS, VORMEN, WEGGELATEN, WOORDEN  # noqa: E402
 
 WORTEL = os.path.normpath(os.path.join(HIER, "..", ".."))
 UITVOER = os.path.join(WORTEL, "content", "Data", "woordenlijst.txt")
@@ -286,6 +289,7 @@ def controleer(pad, voorbeeld=None):
 
     vorige = None
     gezien = set()
+    op_scherm = []  # woorden uit filmpjes en platen, niet uit de lesteksten
     breedste = (0, "")
     meeste = (0, "")
     for nr, woord, betekenis in paren:
@@ -315,6 +319,11 @@ def controleer(pad, voorbeeld=None):
             fouten.append("%s: betekenis heeft meer dan twee zinnen" % waar)
         if plat(betekenis).startswith(plat(woord) + " "):
             fouten.append("%s: betekenis begint met het woord zelf" % waar)
+        if re.search(r"\s[!?:;.,]", betekenis):
+            fouten.append("%s: spatie voor een leesteken" % waar)
+        for m in re.finditer(r"\bAarde\b", betekenis):
+            if not re.search(r"(^|[.!?]\s+)$", betekenis[:m.start()]):
+                fouten.append("%s: 'Aarde' met een hoofdletter midden in een zin" % waar)
 
         b = lijst_letter.getlength(woord)
         breedste = max(breedste, (b, woord))
@@ -328,8 +337,20 @@ def controleer(pad, voorbeeld=None):
         elif ruim > RUIM_REGELS:
             fouten.append("%s: betekenis van %d regels, te krap in het vak" % (waar, ruim))
 
-        if vind(woord, blokken) is None:
+        if vind(woord, blokken) is not None:
+            continue
+        elders = ELDERS.get(woord)
+        if elders is None:
             fouten.append("%s: komt niet voor in de lesteksten" % waar)
+        elif isinstance(elders, str):
+            bron = os.path.join(WORTEL, elders)
+            tekst = open(bron, encoding="utf-8").read() if os.path.exists(bron) else ""
+            if vind(woord, [(elders, tekst)]) is None:
+                fouten.append("%s: staat niet in de lesteksten en niet in %s" % (waar, elders))
+            else:
+                op_scherm.append((woord, elders))
+        else:
+            op_scherm.append((woord, elders[1]))
 
     weggelaten, overig = dekking(blokken)
 
@@ -337,6 +358,10 @@ def controleer(pad, voorbeeld=None):
     print("breedste woord: %s (%.0f van %d beeldpunten)" % (breedste[1], breedste[0], LIJST_BREEDTE))
     print("langste betekenis: %s (%d regels bij %d beeldpunten, vak %d regels hoog)"
           % (meeste[1], meeste[0], RUIM_BREEDTE, VAK_REGELS))
+    if op_scherm:
+        print("\nniet uit de lesteksten maar uit filmpjes en platen:")
+        for w, waar_ in op_scherm:
+            print("  %-20s %s" % (w, waar_))
     if weggelaten:
         print("\nbewust weggelaten:")
         for w in weggelaten:

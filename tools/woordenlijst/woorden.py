@@ -1,4 +1,5 @@
-"""De moeilijke woorden van de lesteksten met hun betekenis.
+"""De moeilijke woorden van de lesteksten, de filmpjes en de platen met hun
+betekenis.
 
 Elk woord staat in de grondvorm (enkelvoud, hele werkwoord), in kleine letters
 behalve eigennamen. De volgorde hier doet er niet toe: maak_woordenlijst.py
@@ -19,8 +20,8 @@ WOORDEN = [
     ("Venus", "De tweede planeet vanaf de zon, bijna even groot als de aarde. Onder haar dikke wolken is het meer dan 450 graden, en ze draait achteruit om haar as."),
     ("aarde", "De planeet waarop wij wonen, de derde vanaf de zon. Ze draait in een jaar rond de zon en in een dag om haar eigen as."),
     ("Mars", "De vierde planeet vanaf de zon, een rotsplaneet. Door roestig stof ziet hij er rood uit, en hij heeft twee kleine maantjes: Phobos en Deimos."),
-    ("Jupiter", "De grootste planeet, de vijfde vanaf de zon. Deze gasreus is meer dan 300 keer zo zwaar als de aarde en heeft meer dan negentig manen."),
-    ("Saturnus", "De zesde planeet vanaf de zon, een gasreus met de grootste en helderste ringen. Geen enkele planeet heeft meer manen."),
+    ("Jupiter", "De grootste planeet, de vijfde vanaf de zon. Deze gasreus is meer dan 300 keer zo zwaar als de aarde en heeft zo'n 97 bekende manen."),
+    ("Saturnus", "De zesde planeet vanaf de zon, een gasreus met de grootste en helderste ringen. Met zo'n 274 bekende manen (in 2025) heeft geen planeet er meer."),
     ("Uranus", "De zevende planeet vanaf de zon, een ijsreus. Hij ligt op zijn kant, zodat hij als het ware rond de zon rolt."),
     ("Neptunus", "De achtste en verste planeet vanaf de zon, een blauwe ijsreus. Hij doet 165 jaar over één rondje om de zon, en zijn grootste maan is Triton."),
     ("Pluto", "Een dwergplaneet in de Kuipergordel, kleiner dan onze maan. Tot 2006 telde Pluto als de negende planeet."),
@@ -56,7 +57,7 @@ WOORDEN = [
     ("aardscheerder", "Een planetoïde of komeet waarvan de baan dicht langs die van de aarde loopt. Sterrenkundigen houden ze goed in het oog."),
     ("DART", "Een ruimtesonde van de NASA die in 2022 met opzet tegen de kleine planetoïde Dimorphos botste. Zo werd getest of we een planetoïde van koers kunnen duwen."),
     ("Kuipergordel", "Een brede ring van ijzige brokken voorbij Neptunus, waarin ook de dwergplaneet Pluto draait. Veel kometen komen daarvandaan."),
-    ("Oortwolk", "Een enorme, bolvormige schil van miljarden ijzige kometen, ver buiten de planeten. Niemand heeft ze ooit gezien, maar de banen van kometen wijzen erop."),
+    ("Oortwolk", "Een enorme, bolvormige schil van miljarden ijzige kometen die vermoedelijk ver buiten de planeten ligt. Niemand heeft ze ooit gezien, maar de banen van kometen wijzen erop."),
     ("komeet", "Een brok ijs, stof en gesteente van enkele kilometers groot dat rond de zon draait. Dicht bij de zon krijgt het een lichtende staart."),
     ("komeet van Halley", "De bekendste komeet: hij komt om de 76 jaar langs de zon en draait in omgekeerde richting rond. Hij is terug in 2061."),
     ("coma", "De grote, lichtende wolk van gas en stof rond de kern van een komeet. Ze ontstaat als de komeet dicht bij de zon komt en opwarmt."),
@@ -65,13 +66,13 @@ WOORDEN = [
     ("stofstaart", "De brede, gebogen staart van een komeet. Hij glanst geelwit doordat het stof erin zonlicht weerkaatst."),
     ("zonnewind", "Een stroom van heel kleine, elektrisch geladen deeltjes die de zon voortdurend in alle richtingen de ruimte in blaast."),
     ("uitgedoofd", "Niet meer brandend of lichtend. Een uitgedoofde komeet heeft geen ijs meer over en krijgt geen staart meer."),
-    ("stofspoor", "Het lange lint van stofkorrels en steentjes dat een komeet langs haar baan achterlaat."),
+    ("stofspoor", "Het lange lint van stofkorrels en steentjes dat een komeet langs zijn baan achterlaat. Trekt de aarde erdoor, dan zie je een meteorenzwerm."),
     ("meteoroïde", "Een steentje of een stofkorreltje dat door de ruimte rond de zon vliegt. Meestal is het kleiner dan een zandkorrel."),
     ("meteoor", "De lichtstreep aan de hemel die je ziet als een meteoroïde in de dampkring verdampt. Meestal noemen we dat een vallende ster."),
     ("vallende ster", "De gewone naam voor een meteoor: de lichtstreep van een brokje uit de ruimte dat in de dampkring verdampt. Met een ster heeft het niets te maken."),
     ("vuurbol", "Een heel heldere meteoor, feller dan de helderste planeten. Soms zie je er zelfs overdag een."),
     ("meteoriet", "Een brok steen of ijzer uit de ruimte dat niet helemaal verdampt in de dampkring en op de grond terechtkomt."),
-    ("meteorenzwerm", "Een nacht waarin je veel vallende sterren ziet die allemaal uit één punt lijken te komen. De aarde trekt dan door het stofspoor van een komeet."),
+    ("meteorenzwerm", "Veel vallende sterren die allemaal uit één punt aan de hemel lijken te komen. Je ziet ze elk jaar op vaste dagen, als de aarde door het stofspoor van een komeet trekt."),
     ("Perseïden", "Een meteorenzwerm die elk jaar rond 12 augustus veel vallende sterren geeft. Ze lijken uit het sterrenbeeld Perseus te komen."),
     ("ruimtestof", "Heel kleine stofkorreltjes uit de ruimte. Elke dag vallen er tientallen tonnen van op de aarde."),
     ("stofkorrel", "Een heel klein korreltje stof, meestal kleiner dan een zandkorrel. In de ruimte klitten stofkorrels samen tot grotere brokken."),
@@ -116,7 +117,7 @@ WOORDEN = [
     ("onregelmatig stelsel", "Een sterrenstelsel zonder duidelijke vorm, vaak uit vorm getrokken door de zwaartekracht van een groter stelsel in de buurt."),
     ("dwergstelsel", "Een klein sterrenstelsel, met van een paar duizend tot enkele miljarden sterren. Veel dwergstelsels draaien rond een groter stelsel."),
     ("buurstelsel", "Een sterrenstelsel dat dicht bij een ander stelsel ligt. De Magelhaense Wolken zijn buurstelsels van onze Melkweg."),
-    ("Magelhaense Wolken", "De Grote en de Kleine Magelhaense Wolk: twee dwergstelsels vlak bij onze Melkweg. Je ziet ze vooral vanaf het zuidelijk halfrond."),
+    ("Magelhaense Wolken", "De Grote en de Kleine Magelhaense Wolk: twee sterrenstelsels vlak bij onze Melkweg. Je ziet ze alleen ver in het zuiden; vanuit België en Nederland nooit."),
     ("halo", "Een bolvormige wolk rond een sterrenstelsel, met oude sterren, bolhopen en donkere materie."),
     ("bolhoop", "Een grote, ronde groep van honderdduizenden heel oude sterren, dicht op elkaar. Bolhopen liggen in de halo rond een sterrenstelsel."),
     ("donkere materie", "Onzichtbaar materiaal dat geen licht geeft of weerkaatst. We weten dat het er is doordat zijn zwaartekracht aan sterren en sterrenstelsels trekt."),
@@ -131,11 +132,11 @@ WOORDEN = [
     ("Proxima Centauri", "De ster die na de zon het dichtst bij ons staat, op 4,2 lichtjaar. Het is een kleine rode dwerg, te zwak om met het blote oog te zien."),
     ("dichtstbijzijnd", "Wat het dichtst in de buurt ligt. De dichtstbijzijnde ster na de zon is Proxima Centauri."),
     ("rode dwerg", "Een kleine, koele ster die rood licht geeft. Rode dwergen komen het meest voor, maar ze zijn te zwak om met het blote oog te zien."),
-    ("superreus", "Een van de grootste soorten sterren, tot honderden keren zo groot als de zon. Betelgeuze in Orion is een rode superreus."),
+    ("superreus", "Een van de grootste soorten sterren, honderden tot meer dan duizend keer zo groot als de zon. Betelgeuze in Orion is een rode superreus."),
     ("rode reus", "Een oude ster die opzwelt en aan de buitenkant afkoelt en rood kleurt. Over zo'n vijf miljard jaar wordt ook onze zon een rode reus."),
     ("witte dwerg", "Wat overblijft van een ster als de zon: een hete kern zo groot als de aarde, maar zo dicht dat een theelepel ervan tonnen weegt."),
     ("planetaire nevel", "Een gloeiende schil van gas die een ster als de zon aan het eind van haar leven afstoot. Met planeten heeft ze niets te maken."),
-    ("supernova", "De reusachtige ontploffing van een zware ster aan het eind van haar leven. Ze is wekenlang feller dan een heel sterrenstelsel."),
+    ("supernova", "De reusachtige ontploffing van een zware ster aan het eind van haar leven. Wekenlang straalt ze zo fel als een miljard zonnen."),
     ("neutronenster", "Wat na een supernova kan overblijven van de kern van een zware ster: een bol van zo'n twintig kilometer die zwaarder is dan de zon."),
     ("zwart gat", "Een plek waar zoveel materie samengeperst zit dat niets kan ontsnappen, zelfs licht niet. Het kan ontstaan uit de kern van een heel zware ster."),
     ("nevel", "Een enorme wolk van gas en stof in de ruimte. In nevels worden nieuwe sterren geboren."),
@@ -185,7 +186,7 @@ WOORDEN = [
     ("ijzig", "Erg koud en vol ijs. Kometen zijn ijzige brokken uit de verste delen van het zonnestelsel."),
     ("puin", "Brokken en stukken die overblijven als iets kapotgaat. Onze maan ontstond waarschijnlijk uit puin van een reusachtige botsing."),
     ("deeltje", "Een heel klein stukje van iets. De ringen van Saturnus bestaan uit ontelbare deeltjes ijs en steen."),
-    ("ingevangen", "Gevangen en vastgehouden. Een ingevangen maan was eerst een rondzwerver die zo dicht bij een planeet kwam dat haar zwaartekracht hem vasthield."),
+    ("ingevangen", "Gevangen en vastgehouden. Een ingevangen maan zwierf eerst vrij rond, tot ze te dicht bij een planeet kwam en de zwaartekracht van die planeet haar vasthield."),
     ("rondzwerver", "Iets wat zonder vaste plaats rondtrekt. In de ruimte is dat bijvoorbeeld een brok steen of ijs dat door het zonnestelsel dwaalt."),
     ("uitgerekt", "Langer gemaakt, zoals een elastiek dat je uittrekt. Een uitgerekte baan is meer ovaal dan rond."),
     ("langgerekt", "Veel langer dan breed. Een langgerekte baan lijkt op een platgedrukte cirkel."),
@@ -196,7 +197,7 @@ WOORDEN = [
     ("ovaal", "Met de vorm van een ei of van een platgedrukte cirkel."),
     ("schil", "Een laag die iets helemaal omsluit, zoals de schil van een sinaasappel. Een planetaire nevel is een schil van gas."),
     ("zwerm", "Een grote groep die samen beweegt, zoals vogels of bijen. De Trojanen vormen twee zwermen planetoïden."),
-    ("voorbijtrekkend", "Wat voorbijkomt en verder reist. Een voorbijtrekkende ster kan met haar zwaartekracht een komeet uit de Oortwolk duwen."),
+    ("voorbijtrekkend", "Wat voorbijkomt en verder reist. Een voorbijtrekkende ster kan met haar zwaartekracht verre kometen naar de zon duwen."),
     ("vermoedelijk", "Waarschijnlijk: we denken dat het zo is, maar we weten het niet zeker."),
     ("grofweg", "Ongeveer, zonder op alle details te letten. Zo kun je de manen grofweg in vier soorten verdelen."),
     ("veruit", "Met groot verschil. De ringen van Saturnus zijn veruit het grootst: die van de andere planeten zijn veel kleiner."),
@@ -248,6 +249,21 @@ WOORDEN = [
     ("eclipsbril", "Een speciale bril met heel donkere filters, waarmee je veilig naar de zon kunt kijken. Hij moet voldoen aan de norm ISO 12312-2."),
     ("gecertificeerd", "Officieel getest en goedgekeurd. Een gecertificeerde eclipsbril voldoet aan de veiligheidsnorm."),
     ("norm", "Een afspraak over hoe iets gemaakt moet zijn, zodat het veilig is. Een eclipsbril moet voldoen aan de norm ISO 12312-2."),
+
+    # --- Woorden uit de onderschriften van de filmpjes en de platen ---
+    ("protoster", "Een ster in wording: een gloeiende bol gas die nog samentrekt en groeit. In haar kern is de kernfusie nog niet begonnen."),
+    ("schokgolf", "Een heel krachtige drukgolf die sneller gaat dan het geluid. De schokgolf van een ontploffende ster kan een wolk van gas en stof samendrukken."),
+    ("sterrenwind", "Een stroom gas die een ster voortdurend de ruimte in blaast. De zonnewind is de sterrenwind van onze zon."),
+    ("gasstraal", "Een smalle, snelle straal gas die ergens uit spuit. Een jonge ster spuit vaak twee gasstralen uit, recht boven en onder haar schijf."),
+    ("smeltkorst", "Het dunne, zwarte laagje aan de buitenkant van een meteoriet. Het ontstaat doordat de buitenkant smelt tijdens de gloeiend hete tocht door de dampkring."),
+    ("oculair", "De kleine lens van een kijker waar je met je oog door kijkt. Het vergroot het beeld dat het objectief maakt."),
+    ("objectief", "De grote lens vooraan in een kijker, die het licht opvangt en er een beeld van maakt. Hoe groter het objectief, hoe zwakkere sterren je ziet."),
+    ("Andromedastelsel", "Het grote spiraalstelsel dat het dichtst bij onze Melkweg staat, op 2,5 miljoen lichtjaar. Op een heel donkere plek zie je het zonder kijker als een vaag vlekje."),
+    ("Zevengesternte", "Een groepje jonge, blauwwitte sterren in het sterrenbeeld Stier, ook de Plejaden genoemd. Met het blote oog zie je er zes of zeven."),
+    ("Aldebaran", "De heldere, oranje reuzenster die het oog van het sterrenbeeld Stier vormt. Ze staat op zo'n 65 lichtjaar van ons."),
+    ("Vesta", "Een van de grootste planetoïden, zo'n 525 kilometer breed, in de gordel tussen Mars en Jupiter. De ruimtesonde Dawn draaide er in 2011 en 2012 omheen."),
+    ("Ida", "Een planetoïde van zo'n 60 kilometer lang, in de gordel tussen Mars en Jupiter. Op foto's van de ruimtesonde Galileo uit 1993 bleek dat Ida een eigen maantje heeft."),
+    ("materie", "Alles waaruit de dingen bestaan: alles wat plaats inneemt en iets weegt, zoals steen, water, lucht en sterren. Donkere materie kunnen we niet zien, maar ze weegt wel mee."),
 ]
 
 # Vormen waarin een woord in de lesteksten staat, als de gewone stam ze niet
@@ -319,4 +335,25 @@ WEGGELATEN = {
     "veranderen": "gewoon woord",
     "voorwerpen": "gewoon woord",
     "Grote": "deel van de naam 'Magelhaense Wolken'",
+    "rechtstreeks": "gewoon woord",
+    "tegenwoordig": "gewoon woord",
+}
+
+# Woorden die niet in de lesteksten staan maar wel op het scherm: in de
+# onderschriften van de filmpjes of in de opschriften van de platen. Per woord
+# het bestand van de maker waarin het opschrift staat (het woord of een
+# verbogen vorm moet daarin voorkomen), of None met de reden.
+ELDERS = {
+    "protoster": "tools/clips/draaiboek.py",
+    "schokgolf": "tools/clips/draaiboek.py",
+    "sterrenwind": "tools/clips/draaiboek.py",
+    "gasstraal": "tools/clips/draaiboek.py",
+    "smeltkorst": "tools/beelden/tekeningen_komeet.py",
+    "oculair": "tools/beelden/tekeningen_kijken.py",
+    "objectief": (None, "hoort bij 'oculair': de grote lens vooraan op de tekening van de kijker"),
+    "Andromedastelsel": "tools/beelden/ruimte_heelal.py",
+    "Zevengesternte": "tools/beelden/tekeningen_kijken.py",
+    "Aldebaran": "tools/beelden/tekeningen_kijken.py",
+    "Vesta": "tools/beelden/ruimte_heelal.py",
+    "Ida": "tools/beelden/ruimte_heelal.py",
 }

@@ -1,6 +1,8 @@
-"""Cooley's: a traditional Irish reel in E dorian (AABB), played three
-times: flute with guitar, then fiddle with bouzouki and bodhrán, then
-fiddle and flute together with the whole band."""
+"""Sterrenpadreel: the start tune, a reel in E dorian of our own, written
+for Sterrenpad in the manner of an Irish reel (AABB), played three times:
+flute with guitar, then fiddle with bouzouki and bodhrán, then fiddle and
+flute together with the whole band. (The file keeps its old name,
+cooleys.mid, which the program asks for.)"""
 
 from fractions import Fraction
 
@@ -11,14 +13,16 @@ SLEUTEL = "Edor"
 MAAT = Fraction(4, 4)
 BPM = 168
 
-A = "EBBA B2EB | B2AB dBAG | FDAD BDAD | FDAD dAFD | EBBA B2EB | B2AB defg | afec dBAF |"
-B = "eB B2 efge | eB B2 gedB | A2FA DAFA | A2FA defg | eB B2 eBgB | eB B2 defg | afec dBAF |"
+# A strain: arpeggios up from E, down to D major and back
+A = "E2GB e2dB | AGFA G2FE | D2FA d2AF | DEFA dcBA | E2GB e2dB | G2BG FAdA | c2ec d2AF |"
+# B strain: the same shape an octave up, answered from above
+B = "e2ge b2ge | fgaf g2fe | d2fd adfd | edcB A2FA | e2ge b2ge | g2fe d2fa | a2ec d2AF |"
 # the same strains as the fiddle plays them later, with a few triplets
-A_VAR = "EBBA (3BcB EB | B2AB dBAG | FDAD BDAD | FDAD dAFD | EBBA (3BcB EB | B2AB defg | afec dBAF |"
-B_VAR = "eB (3BBB efge | eB B2 gedB | A2FA DAFA | A2FA defg | eB (3BBB eBgB | eB B2 defg | afec dBAF |"
-NAAR_A = "DEFD E2D2 |"
-NAAR_B = "DEFD E2gf |"
-SLOT = "DEFD E4 |"
+A_VAR = "E2GB (3efe dB | AGFA G2FE | D2FA (3ded AF | DEFA dcBA | E2GB (3efe dB | G2BG FAdA | c2ec d2AF |"
+B_VAR = "e2ge (3bab ge | fgaf g2fe | d2fd (3aba fd | edcB A2FA | e2ge (3bab ge | g2fe d2fa | a2ec d2AF |"
+NAAR_A = "DFAF E2D2 |"
+NAAR_B = "DFAF E2Bd |"
+SLOT = "DFAF E4 |"
 
 AKKOORDEN = ["Em", "Em", "D", "D", "Em", "Em D", "A D", "D Em"]
 
@@ -28,7 +32,7 @@ START = 2 * MAAT_KW  # two bars of guitar before the tune
 
 
 def maak():
-    stuk = ar.Stuk("Cooley's", zaad=11)
+    stuk = ar.Stuk("Sterrenpadreel", zaad=11)
     stuk.maatsoort(0, 4, 4)
     stuk.toonsoort(0, 2, mineur=False)
     stuk.tempo(0, BPM)
