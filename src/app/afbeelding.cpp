@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 
 Afbeelding::Afbeelding(QWidget* ouder, const QString& naam, const Twips& plek) : QWidget(ouder)
 {
@@ -46,13 +47,13 @@ void Afbeelding::zetTwips(const Twips& plek)
 void Afbeelding::zetLinks(int links)
 {
     m_twips.links = links;
-    move(TwipsOmrekening::naarPixelsX(links), y());
+    TwipsOmrekening::verplaats(this, m_twips.links, m_twips.boven);
 }
 
 void Afbeelding::zetBoven(int boven)
 {
     m_twips.boven = boven;
-    move(x(), TwipsOmrekening::naarPixelsY(boven));
+    TwipsOmrekening::verplaats(this, m_twips.links, m_twips.boven);
 }
 
 void Afbeelding::paintEvent(QPaintEvent*)
@@ -67,9 +68,15 @@ void Afbeelding::paintEvent(QPaintEvent*)
         p.drawPixmap(vlak, m_plaatje, QRectF(m_plaatje.rect()));
     if (m_kader) {
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        // A frame of one design pixel, scaled with the page.
+        const qreal dikte = std::max(1.0, TwipsOmrekening::paginaVan(this).schaal);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x80, 0x80, 0x80));
+        const QRectF r = rect();
+        p.drawRect(QRectF(r.left(), r.top(), r.width(), dikte));
+        p.drawRect(QRectF(r.left(), r.bottom() + 1 - dikte, r.width(), dikte));
+        p.drawRect(QRectF(r.left(), r.top(), dikte, r.height()));
+        p.drawRect(QRectF(r.right() + 1 - dikte, r.top(), dikte, r.height()));
     }
 }
 

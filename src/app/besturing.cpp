@@ -68,7 +68,7 @@ Label* label(QWidget* ouder, const QString& naam, const Twips& plek, const QStri
     auto* l = new Label(ouder);
     l->setObjectName(naam);
     l->setTextFormat(Qt::PlainText);
-    l->setFont(stijl.lettertype);
+    TwipsOmrekening::zetLettertype(l, stijl.lettertype);
     zetKleuren(l, {{QPalette::WindowText, stijl.kleur}});
     if (stijl.achtergrond.isValid()) {
         zetKleuren(l, {{QPalette::Window, stijl.achtergrond}});
@@ -79,7 +79,7 @@ Label* label(QWidget* ouder, const QString& naam, const Twips& plek, const QStri
     l->setText(tekst);
     TwipsOmrekening::plaats(l, plek);
     if (stijl.passend)
-        l->resize(l->sizeHint());
+        TwipsOmrekening::zetPassend(l);
     return l;
 }
 
@@ -88,7 +88,7 @@ Knop* knop(QWidget* ouder, const QString& naam, const Twips& plek, const QString
 {
     auto* k = new Knop(tekst, ouder);
     k->setObjectName(naam);
-    k->setFont(lettertype);
+    TwipsOmrekening::zetLettertype(k, lettertype);
     if (vlak.isValid()) {
         zetKleuren(k, {{QPalette::Button, vlak}, {QPalette::ButtonText, Kleur::zwart}});
     }
@@ -102,7 +102,7 @@ QRadioButton* optie(QWidget* ouder, const QString& naam, const Twips& plek, cons
 {
     auto* o = new QRadioButton(tekst, ouder);
     o->setObjectName(naam);
-    o->setFont(lettertype);
+    TwipsOmrekening::zetLettertype(o, lettertype);
     zetKleuren(o, {{QPalette::WindowText, kleur}, {QPalette::Window, achtergrond}, {QPalette::Button, achtergrond}});
     o->setAutoFillBackground(true);
     TwipsOmrekening::plaats(o, plek);
@@ -114,7 +114,7 @@ QLineEdit* tekstvak(QWidget* ouder, const QString& naam, const Twips& plek, cons
 {
     auto* t = new QLineEdit(ouder);
     t->setObjectName(naam);
-    t->setFont(lettertype);
+    TwipsOmrekening::zetLettertype(t, lettertype);
     zetKleuren(t, {{QPalette::Text, kleur}, {QPalette::Base, achtergrond}});
     t->setAlignment(uitlijning);
     TwipsOmrekening::plaats(t, plek);
@@ -127,7 +127,7 @@ QPlainTextEdit* tekstblad(QWidget* ouder, const QString& naam, const Twips& plek
     auto* t = new QPlainTextEdit(ouder);
     t->setObjectName(naam);
     t->setReadOnly(true);
-    t->setFont(lettertype);
+    TwipsOmrekening::zetLettertype(t, lettertype);
     zetKleuren(t, {{QPalette::Base, Kleur::lichtgeel}, {QPalette::Text, kleur}});
     TwipsOmrekening::plaats(t, plek);
     return t;

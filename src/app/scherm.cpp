@@ -1,11 +1,17 @@
 #include "scherm.h"
 
 #include "besturing.h"
+#include "vorm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
+#include <QStyle>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 Scherm::Scherm(const QString& soort, Stijl stijl, const QString& titel, const QColor& achtergrond)
     : QWidget(nullptr), m_soort(soort), m_stijl(stijl)
@@ -16,8 +22,8 @@ Scherm::Scherm(const QString& soort, Stijl stijl, const QString& titel, const QC
     case Stijl::VolScherm:
     case Stijl::VolSchermVast:
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        // Should the window ever be restored, it shows the whole designed picture area.
-        resize(TwipsOmrekening::naarPixelsX(12135), TwipsOmrekening::naarPixelsY(8415));
+        // Should the window ever be restored, it shows the whole designed page at scale 1.
+        resize(TwipsOmrekening::naarPixelsX(m_ontwerp.width()), TwipsOmrekening::naarPixelsY(m_ontwerp.height()));
         break;
     case Stijl::Splash:
         setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
@@ -36,6 +42,87 @@ Scherm::Scherm(const QString& soort, Stijl stijl, const QString& titel, const QC
         sc->setContext(Qt::WindowShortcut);
         connect(sc, &QShortcut::activated, this, &Scherm::drukEnter);
     }
+}
+
+double Scherm::schaal() const
+{
+    const double b = m_ontwerp.width() / TwipsOmrekening::perPixel;
+    const double h = m_ontwerp.height() / TwipsOmrekening::perPixel;
+    const double s = std::min(width() / b, height() / h);
+    return s > 0 ? s : 1.0;
+}
+
+QPointF Scherm::marge() const
+{
+    const double s = schaal();
+    return QPointF((width() - m_ontwerp.width() / TwipsOmrekening::perPixel * s) / 2,
+                   (height() - m_ontwerp.height() / TwipsOmrekening::perPixel * s) / 2);
+}
+
+QRectF Scherm::pagina() const
+{
+    const double s = schaal();
+    return QRectF(marge(), QSizeF(m_ontwerp) * (s / TwipsOmrekening::perPixel));
+}
+
+double Scherm::geschatteSchaal()
+{
+    const QScreen* scherm = QGuiApplication::primaryScreen();
+    if (!scherm)
+        return 1.0;
+    const QRect vak = scherm->availableGeometry();
+    const int titel = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const double s = std::min(vak.width() / 809.0, (vak.height() - titel) / 561.0);
+    return s > 0.1 ? s : 1.0;
+}
+
+void Scherm::zetVastePagina(int breedte, int hoogte, double schaal)
+{
+    m_ontwerp = QSize(breedte, hoogte);
+    const QSize maat(static_cast<int>(std::lround(breedte / TwipsOmrekening::perPixel * schaal)),
+                     static_cast<int>(std::lround(hoogte / TwipsOmrekening::perPixel * schaal)));
+    if (m_stijl == Stijl::Dialoog)
+        setFixedSize(maat);
+    else
+        resize(maat);
+}
+
+void Scherm::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (size() != m_gelegdeMaat)
+        legUit();
+}
+
+void Scherm::legUit()
+{
+    m_gelegdeMaat = size();
+    const double s = schaal();
+    // The screen's own font (inherited by controls without a font of their own) scales too.
+    if (!property("spPunten").isValid())
+        TwipsOmrekening::zetLettertype(this, QApplication::font());
+    for (QWidget* w : findChildren<QWidget*>()) {
+        TwipsOmrekening::legUit(w);
+        if (auto* lijn = qobject_cast<Lijn*>(w))
+            lijn->legUit();
+    }
+    TwipsOmrekening::legUit(this);
+    // Nothing is drawn outside the page: a control that reaches beyond it is cut at its edge.
+    const QRect rand = pagina().toAlignedRect();
+    for (QObject* o : children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow())
+            continue;
+        if (rand.contains(w->geometry()))
+            w->clearMask();
+        else
+            w->setMask(QRegion(rand.translated(-w->pos())));
+    }
+    if (s != m_gelegdeSchaal) {
+        m_gelegdeSchaal = s;
+        geschaald();
+    }
+    update();
 }
 
 void Scherm::drukEnter()

@@ -22,6 +22,20 @@ public:
     const QString& soort() const { return m_soort; }
     Stijl stijl() const { return m_stijl; }
 
+    // The designed page, in twips: 12135 x 8415 for every full-screen screen; the splash screen
+    // and dialogs are pages of their own size. The page is shown uniformly scaled to the largest
+    // size that fits the window, centred, with the background colour around it.
+    QSize ontwerp() const { return m_ontwerp; }
+    double schaal() const;
+    QPointF marge() const;
+    QRectF pagina() const;  // in the window's pixels
+    // Places every control again from its twips at the window's present scale.
+    void legUit();
+
+    // The scale a full-screen page gets on the primary display: its available area less a
+    // title bar. Windows of a fixed size (the splash screen) are made at this scale.
+    static double geschatteSchaal();
+
     // The load step; runs once each time the screen is loaded, after it entered the registry.
     virtual void Form_Load() {}
 
@@ -38,6 +52,12 @@ signals:
     void wordtOntladen();
 
 protected:
+    // A page of its own size, in twips, shown at this scale (the window takes that size).
+    void zetVastePagina(int breedte, int hoogte, double schaal);
+    // Runs after the controls were placed again at a new scale.
+    virtual void geschaald() {}
+    void resizeEvent(QResizeEvent* e) override;
+
     // A close request from the windowing system (Alt+F4). The program decides, not the window:
     // by default it is ignored.
     virtual void sluitVerzoek() {}
@@ -51,6 +71,9 @@ private:
 
     QString m_soort;
     Stijl m_stijl;
+    QSize m_ontwerp{12135, 8415};
+    double m_gelegdeSchaal = 0;
+    QSize m_gelegdeMaat;
     bool m_ontladen = false;
     bool m_getoond = false;
 };

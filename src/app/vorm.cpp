@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 Vorm::Vorm(QWidget* ouder, const QString& naam, Soort soort, const Twips& plek)
     : QWidget(ouder), m_soort(soort), m_twips(plek)
@@ -28,7 +29,9 @@ void Vorm::zetVulling(const QColor& kleur)
 void Vorm::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const qreal half = m_randBreedte / 2.0;
+    // Border widths are design pixels, scaled with the page.
+    const qreal breedte = m_randBreedte * TwipsOmrekening::paginaVan(this).schaal;
+    const qreal half = breedte / 2.0;
     QRectF vak = QRectF(rect()).adjusted(half, half, -half, -half);
     if (m_soort == Soort::Cirkel) {
         const qreal d = std::min(vak.width(), vak.height());
@@ -36,7 +39,7 @@ void Vorm::paintEvent(QPaintEvent*)
     }
     if (m_soort != Soort::Rechthoek)
         p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(m_rand, m_randBreedte, m_randStijl);
+    QPen pen(m_rand, breedte, m_randStijl);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(m_randBreedte > 0 ? pen : QPen(Qt::NoPen));
     p.setBrush(m_vulling.isValid() ? QBrush(m_vulling) : QBrush(Qt::NoBrush));
@@ -47,14 +50,19 @@ void Vorm::paintEvent(QPaintEvent*)
 }
 
 Lijn::Lijn(QWidget* ouder, const QString& naam, int x1, int y1, int x2, int y2, const QColor& kleur, int breedte)
-    : QWidget(ouder), m_kleur(kleur), m_breedte(breedte)
+    : QWidget(ouder), m_twipsBegin(x1, y1), m_twipsEind(x2, y2), m_kleur(kleur), m_breedte(breedte)
 {
     setObjectName(naam);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    using namespace TwipsOmrekening;
-    const QPoint a(naarPixelsX(x1), naarPixelsY(y1));
-    const QPoint b(naarPixelsX(x2), naarPixelsY(y2));
-    const int marge = breedte;
+    legUit();
+}
+
+void Lijn::legUit()
+{
+    using TwipsOmrekening::naarScherm;
+    const QPoint a = naarScherm(this, m_twipsBegin.x(), m_twipsBegin.y());
+    const QPoint b = naarScherm(this, m_twipsEind.x(), m_twipsEind.y());
+    const int marge = static_cast<int>(std::ceil(m_breedte * TwipsOmrekening::paginaVan(this).schaal));
     const QRect vak = QRect(a, b).normalized().adjusted(-marge, -marge, marge, marge);
     setGeometry(vak);
     m_begin = a - vak.topLeft();
@@ -68,6 +76,6 @@ void Lijn::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(m_kleur, m_breedte, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(m_kleur, m_breedte * TwipsOmrekening::paginaVan(this).schaal, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(m_begin, m_eind);
 }

@@ -41,12 +41,16 @@ public:
 
     QPoint beginPixels() const;
     QPoint eindPixels() const;
+    // Places the line again at the present scale of its page.
+    void legUit();
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QPoint m_begin;  // in the window, pixels
+    QPoint m_twipsBegin;
+    QPoint m_twipsEind;
+    QPoint m_begin;  // in the line's own widget, pixels
     QPoint m_eind;
     QColor m_kleur;
     int m_breedte;

@@ -50,7 +50,7 @@ frmWoordenlijst::frmWoordenlijst()
                                Kleur::rood);
     txtZoek1->setFocusPolicy(Qt::NoFocus);
     cboZoek = new Keuzelijst(this, QStringLiteral("cboZoek"), {240, 840, 3375, 6450});
-    cboZoek->setFont(Maak::lettertype(14.25, true));
+    TwipsOmrekening::zetLettertype(cboZoek, Maak::lettertype(14.25, true));
     Maak::zetKleuren(cboZoek, {{QPalette::Base, Kleur::lichtgeel}, {QPalette::Text, Kleur::rood}});
     lstKolom2 = new QListWidget(this);
     lstKolom2->setObjectName(QStringLiteral("lstKolom2"));
@@ -148,8 +148,9 @@ frmHelp2::frmHelp2()
     : Scherm(QStringLiteral("frmHelp2"), Stijl::Dialoog,
              QStringLiteral("Hulp bij het gebruik van : STERRENPAD  -  WOORDENLIJST"), Kleur::lichtgrijs)
 {
-    using namespace TwipsOmrekening;
-    setFixedSize(naarPixelsX(8775), naarPixelsY(5400));
+    // The help window is drawn at the scale of the glossary it belongs to.
+    const Scherm* lijst = Schermen::geladen(QStringLiteral("frmWoordenlijst"));
+    zetVastePagina(8775, 5400, lijst ? lijst->schaal() : geschatteSchaal());
     Text1 = Maak::tekstblad(this, QStringLiteral("Text1"), {120, 120, 8535, 4455}, Maak::lettertype(12, true),
                             Kleur::rood);
     Text1->setPlainText(hulptekst);

@@ -21,7 +21,8 @@ frmIntro::frmIntro()
     : Scherm(QStringLiteral("frmIntro"), Stijl::Splash, QString(), Kleur::lichtgrijs)
 {
     using namespace TwipsOmrekening;
-    resize(naarPixelsX(8520), naarPixelsY(5055));
+    // Drawn at the scale that a full-screen page will get on this display.
+    zetVastePagina(8520, 5055, geschatteSchaal());
 
     FrameIntro = new QFrame(this);
     FrameIntro->setObjectName(QStringLiteral("FrameIntro"));

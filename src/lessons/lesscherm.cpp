@@ -13,26 +13,35 @@
 #include "werkbalk.h"
 
 #include <QCursor>
+#include <QHash>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-QCursor handCursor()
+QCursor handCursor(double schaal)
 {
-    // A 32 x 32 picture of a hand pointing up; the fingertip is the hot spot.
-    const qreal schaal = qGuiApp->devicePixelRatio();
-    QPixmap beeld(QSize(32, 32) * schaal);
+    // A picture of a hand pointing up, 32 x 32 design pixels scaled with the page, drawn at the
+    // display's own resolution; the fingertip is the hot spot.
+    static QHash<int, QCursor> gemaakt;
+    const int maat = static_cast<int>(std::lround(32 * schaal));
+    if (const auto c = gemaakt.constFind(maat); c != gemaakt.cend())
+        return *c;
+    const qreal dpr = qGuiApp->devicePixelRatio();
+    QPixmap beeld(QSize(maat, maat) * dpr);
     beeld.fill(Qt::transparent);
     QPainter p(&beeld);
     QSvgRenderer(Iconen::hand).render(&p);
     p.end();
-    beeld.setDevicePixelRatio(schaal);
-    return QCursor(beeld, 13, 5);
+    beeld.setDevicePixelRatio(dpr);
+    const QCursor hand(beeld, static_cast<int>(std::lround(13 * maat / 32.0)), static_cast<int>(std::lround(5 * maat / 32.0)));
+    gemaakt.insert(maat, hand);
+    return hand;
 }
 
 QColor achtergrondKleur(Achtergrond a)
@@ -210,8 +219,7 @@ void LesScherm::HerstelKleuren()
 void LesScherm::hoofdstuk_MouseMove(Label* hoofdstuk)
 {
     HerstelKleuren();
-    static const QCursor hand = handCursor();
-    hoofdstuk->setCursor(hand);
+    hoofdstuk->setCursor(handCursor(schaal()));
     Maak::zetKleuren(hoofdstuk, {{QPalette::WindowText, Kleur::blauw}});
 }
 

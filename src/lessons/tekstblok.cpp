@@ -38,8 +38,8 @@ Tekstblok::Tekstblok(QWidget* ouder, const QString& naam, const Twips& plek, con
     : QWidget(ouder), m_tekst(tekst), m_kleur(kleur)
 {
     setObjectName(naam);
-    setFont(lettertype);
     TwipsOmrekening::plaats(this, plek);
+    TwipsOmrekening::zetLettertype(this, lettertype);
 }
 
 int Tekstblok::regels(const QString& tekst, const QFont& lettertype, int breedte)

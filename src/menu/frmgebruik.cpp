@@ -93,7 +93,7 @@ frmEinde::frmEinde() : Scherm(QStringLiteral("frmEinde"), Stijl::VolScherm, QStr
                          {.lettertype = tekst, .kleur = Kleur::lichtgrijs});
     Label1 = new AfscheidLabel(afscheid, this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(tekst);
+    TwipsOmrekening::zetLettertype(Label1, tekst);
     Label1->setWordWrap(true);
     Maak::zetKleuren(Label1, {{QPalette::WindowText, Kleur::lichtgrijs}});
     TwipsOmrekening::plaats(Label1, {3840, 6480, 4815, 1455});

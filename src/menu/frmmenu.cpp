@@ -84,7 +84,7 @@ frmMenu::frmMenu() : Scherm(QStringLiteral("frmMenu"), Stijl::VolScherm, titel, 
     // The music chooser lies in front of the name box and the level options.
     fraMuziek = new QGroupBox(QStringLiteral(" Kies de muziek :"), this);
     fraMuziek->setObjectName(QStringLiteral("fraMuziek"));
-    fraMuziek->setFont(Maak::lettertype(12, true));
+    TwipsOmrekening::zetLettertype(fraMuziek, Maak::lettertype(12, true));
     Maak::zetKleuren(fraMuziek, {{QPalette::Window, Kleur::lichtgeel}, {QPalette::WindowText, Kleur::marine}});
     fraMuziek->setAutoFillBackground(true);
     TwipsOmrekening::plaats(fraMuziek, {240, 3600, 2295, 3735});

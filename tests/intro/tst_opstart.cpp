@@ -6,7 +6,9 @@
 #include "schermen.h"
 #include "testhulp.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QStyle>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -46,7 +48,12 @@ private slots:
         QCOMPARE(splash->windowType(), Qt::SplashScreen);  // no taskbar entry
         QVERIFY(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(splash->frameGeometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
-        QCOMPARE(splash->size(), QSize(568, 337));
+        // Drawn at the scale a full-screen page gets on this display: its available area less
+        // a title bar, over the page of 809 x 561 design pixels.
+        const QRect vak = QGuiApplication::primaryScreen()->availableGeometry();
+        const int titel = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        const double schaal = std::min(vak.width() / 809.0, (vak.height() - titel) / 561.0);
+        QCOMPARE(splash->size(), QSize(qRound(568 * schaal), qRound(337 * schaal)));
 
         QTRY_VERIFY_WITH_TIMEOUT(Schermen::geladen(QStringLiteral("frmIntro2")), 4000);
         QVERIFY(klok.elapsed() >= 2900);
