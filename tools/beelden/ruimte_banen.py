@@ -10,9 +10,13 @@ import ruimte_basis as rb
 import ruimte_planeten as rp
 
 # ---------------------------------------------------------------------------
-# Orbit screen: each picture is made at the pixel size of its box, so that it
-# is shown one to one on the black window.  The outer pixels that are mostly
-# empty become transparent; the rest is blended onto black.
+# Orbit screen: each picture is made at twice the pixel size of its box (the
+# screen draws it into its box).  The outer pixels that are mostly empty become
+# transparent; the rest is blended onto black.
+
+def _px(box_px):
+    """Picture size in pixels for a box of box_px pixels at 96 dpi."""
+    return int(round(box_px * rb.SCHAAL))
 
 VOORLICHT = (-0.35, 0.3, 0.88)
 
@@ -24,15 +28,16 @@ def _bewaar_icoon(rgba, pad, drempel=0.3):
 
 def _icoon(naam, px, **extra):
     def maak(pad):
-        rgba = rp.planeet(naam, px, licht=VOORLICHT, ss=8, **extra)
+        rgba = rp.planeet(naam, _px(px), licht=VOORLICHT, ss=8, **extra)
         _bewaar_icoon(rgba, pad)
     return maak
 
 
 def _stip(naam, px, kleur):
-    """Very small planets (9 pixels): a clear coloured dot with a hint of light."""
+    """Very small planets (9 pixels in their box): a clear coloured dot with a
+    hint of light, which stays round when it is drawn at the size of its box."""
     def maak(pad):
-        rgba = rp.planeet(naam, px, licht=VOORLICHT, ss=8, omgeving=0.35)
+        rgba = rp.planeet(naam, _px(px), licht=VOORLICHT, ss=8, omgeving=0.35)
         # brighten and tint towards the planet's typical colour so the dot reads
         rgb = rgba[..., :3]
         lum = rgb.mean(axis=2, keepdims=True)
@@ -43,8 +48,8 @@ def _stip(naam, px, kleur):
 
 
 def zon02(pad):
-    maat = 109
-    laag = rp.zon_met_gloed((maat, maat), (maat / 2, maat / 2), 80, sterkte=0.85, ss=6)
+    maat = _px(109)
+    laag = rp.zon_met_gloed((maat, maat), (maat / 2, maat / 2), maat * 80 / 109, sterkte=0.85, ss=6)
     # the glow fades to nothing at the edge of the box
     ys, xs = np.mgrid[0:maat, 0:maat].astype(float)
     r = np.hypot(xs + 0.5 - maat / 2, ys + 0.5 - maat / 2) / (maat / 2)
@@ -55,7 +60,7 @@ def zon02(pad):
 
 
 def saturnus02(pad):
-    w, h = 49, 57
+    w, h = _px(49), _px(57)
     kanteling, hoek = 26.0, 55.0
     hw, hh = rp.ring_buitenmaat(1.0, kanteling, hoek)
     straal = min((w / 2 - 0.6) / hw, (h / 2 - 0.6) / hh)
