@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """The sun, the planets and their moons as lit spheres, rendered from the maps
 that Debian's stellarium-data ships, and Saturn's rings drawn from the known
-layout of its ring system.  Jupiter and Callisto are not taken from maps: their
-surfaces are computed here (jupiterkaart, callistokaart)."""
+layout of its ring system.  Jupiter, Io, Europa and Callisto are not taken from
+maps: their surfaces are computed here (jupiterkaart, iokaart, europakaart,
+callistokaart), so that no picture depends on a map whose licence does not let
+it be shared and changed freely."""
 import math
 
 import numpy as np
@@ -25,8 +27,6 @@ KAARTEN = {
     "pluto": "pluto.png",
     "ceres": "ceres.png",
     "vesta": "vesta.png",
-    "io": "io.png",
-    "europa": "europa.png",
     "ganymedes": "ganymede.png",
     "titan": "titan.png",
     "charon": "charon.png",
@@ -172,16 +172,80 @@ def callistokaart(breedte=1024):
     return np.clip(hel[..., None] * tint[None, None, :] * 1.05, 0, 1)
 
 
+def _bolpunten(breedte):
+    """Latitude, longitude (radians) and unit vectors of an equirectangular map."""
+    w, h = breedte, breedte // 2
+    ys, xs = np.mgrid[0:h, 0:w].astype(np.float64)
+    lat = np.radians(90.0 - (ys + 0.5) / h * 180.0)
+    lon = np.radians((xs + 0.5) / w * 360.0 - 180.0)
+    pos = np.stack([np.cos(lat) * np.cos(lon), np.cos(lat) * np.sin(lon), np.sin(lat)], axis=-1)
+    return lat, lon, pos
+
+
+def _vlekken(pos, rng, aantal, straal, kracht):
+    """Sum of soft round spots at random places on the sphere (values 0..)."""
+    uit = np.zeros(pos.shape[:2])
+    richting = rng.normal(size=(aantal, 3))
+    richting /= np.linalg.norm(richting, axis=1, keepdims=True)
+    for r in richting:
+        s = straal * rng.uniform(0.4, 1.6)
+        d = np.arccos(np.clip(pos @ r, -1, 1)) / s
+        uit += kracht * rng.uniform(0.4, 1.0) * np.exp(-d * d)
+    return uit
+
+
+def iokaart(breedte=512):
+    """Io's surface, computed here: sulphur yellow and orange, pale frost
+    patches, dark volcanic spots and reddish-brown polar regions."""
+    w, h = breedte, breedte // 2
+    rng = np.random.default_rng(11)
+    lat, lon, pos = _bolpunten(breedte)
+    ruw = rb.ruis((w, h), rng, schalen=(64, 32, 16, 8))
+    geel = np.array([0.92, 0.82, 0.42])
+    oranje = np.array([0.85, 0.58, 0.28])
+    kleur = geel[None, None, :] * (1 - ruw[..., None]) + oranje[None, None, :] * ruw[..., None]
+    wit = np.clip(_vlekken(pos, rng, 40, 0.18, 0.8), 0, 1)
+    kleur = kleur * (1 - 0.6 * wit[..., None]) + 0.6 * wit[..., None] * np.array([0.95, 0.93, 0.85])
+    pool = np.clip((np.abs(np.degrees(lat)) - 45) / 30, 0, 1)[..., None]
+    kleur = kleur * (1 - 0.6 * pool) + 0.6 * pool * np.array([0.55, 0.38, 0.25])
+    vulkaan = np.clip(_vlekken(pos, rng, 60, 0.035, 1.2), 0, 1)[..., None]
+    kleur = kleur * (1 - 0.8 * vulkaan) + 0.8 * vulkaan * np.array([0.25, 0.12, 0.06])
+    return np.clip(kleur, 0, 1)
+
+
+def europakaart(breedte=512):
+    """Europa's icy surface, computed here: pale cream ice crossed by long
+    brownish cracks, with darker mottled patches."""
+    w, h = breedte, breedte // 2
+    rng = np.random.default_rng(12)
+    lat, lon, pos = _bolpunten(breedte)
+    ruw = rb.ruis((w, h), rng, schalen=(64, 32, 16))
+    kleur = np.array([0.93, 0.90, 0.84])[None, None, :] * (0.9 + 0.1 * ruw[..., None])
+    vlek = np.clip(_vlekken(pos, rng, 25, 0.25, 0.7) * (ruw > 0.45), 0, 1)[..., None]
+    kleur = kleur * (1 - 0.35 * vlek) + 0.35 * vlek * np.array([0.62, 0.48, 0.36])
+    # cracks: pieces of great circles
+    scheur = np.zeros((h, w))
+    for _ in range(45):
+        n = rng.normal(size=3)
+        n /= np.linalg.norm(n)
+        afstand = np.abs(pos @ n)
+        midden = rng.normal(size=3)
+        midden -= (midden @ n) * n
+        midden /= np.linalg.norm(midden)
+        stuk = np.clip(pos @ midden - math.cos(rng.uniform(0.4, 1.2)), 0, None) > 0
+        scheur = np.maximum(scheur, np.exp(-(afstand / 0.006) ** 2) * stuk * rng.uniform(0.5, 1.0))
+    kleur = kleur * (1 - 0.6 * scheur[..., None]) + 0.6 * scheur[..., None] * np.array([0.55, 0.35, 0.22])
+    return np.clip(kleur, 0, 1)
+
+
 _kaarten = {}
+_EIGEN = {"jupiter": jupiterkaart, "io": iokaart, "europa": europakaart, "callisto": callistokaart}
 
 
 def kaart(naam):
     if naam not in _kaarten:
-        if naam == "jupiter":
-            _kaarten[naam] = jupiterkaart()
-            return _kaarten[naam]
-        if naam == "callisto":
-            _kaarten[naam] = callistokaart()
+        if naam in _EIGEN:
+            _kaarten[naam] = _EIGEN[naam]()
             return _kaarten[naam]
         t = rb.laad_textuur(KAARTEN[naam])
         if naam == "aarde":

@@ -116,31 +116,33 @@ def stof_tot_planeet(maat):
     tb.gloed(a, w * 0.1, h * 0.05, w * 0.9, (0.07, 0.04, 0.02), 1.0)
     tb.sterren(a, 60, zaad=171, helderheid=0.35, gloedjes=False)
     rij = h / 4.0
-    mx = w * 0.25                     # centre of the pictures
+    mx = w * 0.22                     # centre of the pictures
+    E = tb.EENHEID                    # sizes below are layout pixels
     rng = np.random.default_rng(172)
     # 1: dust grains
     for _ in range(170):
-        x = mx + rng.normal() * 26
-        y = rij * 0.5 + rng.normal() * 17
+        x = mx + rng.normal() * 22 * E
+        y = rij * 0.5 + rng.normal() * 15 * E
         b = 0.25 + 0.75 * rng.random()
-        tb.gloed(a, x, y, 0.7, (0.95 * b, 0.78 * b, 0.6 * b), 1.0)
+        tb.gloed(a, x, y, 0.7 * E, (0.95 * b, 0.78 * b, 0.6 * b), 1.0)
     # 2: fluffy clumps
     for k in range(6):
-        kx = mx + rng.uniform(-38, 38)
-        ky = rij * 1.5 + rng.uniform(-20, 20)
+        kx = mx + rng.uniform(-34, 34) * E
+        ky = rij * 1.5 + rng.uniform(-20, 20) * E
         for _ in range(30):
-            x = kx + rng.normal() * 3.2
-            y = ky + rng.normal() * 3.2
+            x = kx + rng.normal() * 3.2 * E
+            y = ky + rng.normal() * 3.2 * E
             b = 0.35 + 0.65 * rng.random()
-            tb.gloed(a, x, y, 0.8, (0.9 * b, 0.72 * b, 0.55 * b), 0.9)
+            tb.gloed(a, x, y, 0.8 * E, (0.9 * b, 0.72 * b, 0.55 * b), 0.9)
     # 3: rocks
     for k, (ox, oy, s) in enumerate(((-30, -10, 30), (8, 14, 38),
-                                     (34, -16, 24), (-4, -24, 16))):
+                                     (30, -16, 24), (-4, -24, 16))):
+        ox, oy, s = ox * E, oy * E, int(round(s * E))
         r = tb.rots(s, int(s * 0.85), 175 + k, kraters=3, hobbels=0.25,
                     kleur=(0.62, 0.52, 0.42), licht=(-0.7, -0.5, 0.6))
         tb.plak(a, r, mx + ox - s / 2, rij * 2.5 + oy - s * 0.42)
     # 4: a young rocky planet
-    d = 74
+    d = int(round(72 * E))
     p = tb.rots(d, d, 179, kraters=26, hobbels=0.015, diepte=1.0,
                 kleur=(0.66, 0.5, 0.4), kratergrootte=(0.04, 0.2),
                 licht=(-0.7, -0.45, 0.55), kraterdiepte=0.6)
@@ -148,18 +150,23 @@ def stof_tot_planeet(maat):
     beeld = tb.naar_beeld(np.clip(a, 0, 1))
     laag = tb.Laag(w, h)
     for k in range(3):
-        y0 = rij * (k + 1) - 13
-        laag.pijl((mx, y0), (mx, y0 + 26), (255, 210, 120, 255), 2.6, 10)
+        y0 = rij * (k + 1) - 13 * E
+        laag.pijl((mx, y0), (mx, y0 + 26 * E), (255, 210, 120, 255), 2.6,
+                  10 * E)
     beeld = laag.op(beeld)
-    tx = w * 0.47
+    # On frmHeelal10 a push button covers the top right corner of this
+    # picture: the first row's words stay left of it, on two short lines.
+    tx = w * 0.40
     f = 21
-    for k, (t1, t2) in enumerate((("stofkorrels", "kleiner dan een mm"),
+    for k, (t1, t2) in enumerate((("stofkorrels", "kleiner dan\neen mm"),
                                   ("klontjes", "plakken aan elkaar"),
                                   ("rotsblokken", "botsen en groeien"),
                                   ("planeet", "na miljoenen jaren"))):
-        y = rij * (k + 0.5)
-        tb.label(beeld, (tx, y - 3), t1, f, ZACHTGEEL, vet=True, anker="ls")
-        tb.label(beeld, (tx, y + 3), t2, 17, (215, 215, 225), anker="lt")
+        y = rij * (k + 0.5) - (8 * E if k == 0 else 0)
+        tb.label(beeld, (tx, y - 3 * E), t1, f, ZACHTGEEL, vet=True, anker="ls")
+        for i, regel in enumerate(t2.split("\n")):
+            tb.label(beeld, (tx, y + (3 + 17 * i) * E), regel, 17,
+                     (215, 215, 225), anker="lt")
     return beeld
 
 

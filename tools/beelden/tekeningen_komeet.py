@@ -201,6 +201,8 @@ def kuiper_en_oort(maat):
              GRIJS, anker="mt")
     tb.label(beeld, (ox + orad * 0.80, oy - orad * 0.88), "Oortwolk", f + 1,
              (190, 215, 255), vet=True, anker="lm")
+    tb.label(beeld, (ox + orad * 0.80, oy - orad * 0.88 + 14 * tb.EENHEID),
+             "(vermoedelijk)", 16, GRIJS, anker="lt")
     cx_, cy_ = pad[20]
     tb.label(beeld, (cx_ + 10, cy_ - 6), "komeet", 18, (255, 210, 120),
              anker="lb")
@@ -746,8 +748,10 @@ def radiant(maat):
     beeld = laag.op(beeld)
     tb.label(beeld, (rx + 13, ry - 9), "Perseus", 17, (255, 150, 130),
              vet=True, anker="lb")
-    tb.label(beeld, (w * 0.5, h * 0.955), "de Perseïden", 18, ZACHTGEEL,
-             vet=True, anker="ms")
+    # on frmHeelal23 the iron meteorite's picture covers the lower right
+    # corner, so the caption stays at the left, clear of the bottom edge
+    tb.label(beeld, (w * 0.04, h * 0.88), "de Perseïden", 18, ZACHTGEEL,
+             vet=True, anker="ls")
     return beeld
 
 
