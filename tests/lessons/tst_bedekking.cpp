@@ -77,7 +77,7 @@ bool dektAf(const QWidget* w)
 struct Bedekt {
     QString wat;     // the text block, or the picture and its label
     QString tekst;   // the covered letters, or the covered label
-    int letters;     // how many letters (a label counts as one)
+    int letters;     // how many letters; 0 for a label in a picture
     QString door;    // the control that covers them
 };
 
@@ -136,7 +136,7 @@ QList<Bedekt> bedekteWoorden(const QWidget& pagina,
                     b.tekst += s.tekst;
                     ++b.letters;
                 } else {
-                    uit.append({wat, s.tekst, 1, b.door});
+                    uit.append({wat, s.tekst, 0, b.door});
                 }
             }
             if (tekstblok && b.letters > 0)
@@ -150,7 +150,8 @@ QString beschrijf(const QList<Bedekt>& lijst)
 {
     QStringList regels;
     for (const Bedekt& b : lijst)
-        regels << QStringLiteral("%1: %2 letter(s) \"%3\" onder %4").arg(b.wat).arg(b.letters).arg(b.tekst, b.door);
+        regels << (b.letters > 0 ? QStringLiteral("%1: %2 letter(s) \"%3\" onder %4").arg(b.wat).arg(b.letters).arg(b.tekst, b.door)
+                                 : QStringLiteral("%1: label \"%2\" onder %3").arg(b.wat, b.tekst, b.door));
     return regels.join(QStringLiteral("; "));
 }
 }

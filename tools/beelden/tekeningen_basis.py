@@ -328,16 +328,19 @@ class Laag:
         seg = []
         rest = 0.0
         tekenen = True
+        aan, uit = aan * EENHEID, uit * EENHEID
         for (x0, y0), (x1, y1) in zip(pts[:-1], pts[1:]):
             l = math.hypot(x1 - x0, y1 - y0)
             t = 0.0
-            while t < l:
-                stap = (aan if tekenen else uit) - rest
+            # the small margins keep rounding from stalling the walk along
+            # a long segment
+            while t < l - 1e-6:
+                stap = max((aan if tekenen else uit) - rest, 1e-3)
                 t1 = min(l, t + stap)
                 if tekenen:
                     seg.append(((x0 + (x1 - x0) * t / l, y0 + (y1 - y0) * t / l),
                                 (x0 + (x1 - x0) * t1 / l, y0 + (y1 - y0) * t1 / l)))
-                if t1 - t < stap:
+                if t1 - t < stap - 1e-6:
                     rest += t1 - t
                 else:
                     rest = 0.0
