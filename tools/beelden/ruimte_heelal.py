@@ -72,9 +72,9 @@ def heelal11(pad):
     img = np.clip((img - 0.02) / 0.98, 0, 1) * 0.9
     beeld = rb.naar_pil(rb.zacht_klemmen(img, 0.85))
     bh = box[1] / 15
-    _label(beeld, 5, bh - 38, "planetaire nevel:", grootte=14, vet=True, anker="ls")
-    _label(beeld, 5, bh - 22, "zo eindigt een ster", grootte=14, anker="ls")
-    _label(beeld, 5, bh - 6, "als de zon", grootte=14, anker="ls")
+    _label(beeld, 5, bh - 45, "planetaire nevel:", grootte=17, vet=True, anker="ls")
+    _label(beeld, 5, bh - 26, "zo eindigt een ster", grootte=17, anker="ls")
+    _label(beeld, 5, bh - 7, "als de zon", grootte=17, anker="ls")
     rb.bewaar_jpg(beeld, pad)
 
 
@@ -316,8 +316,8 @@ def heelal24(pad):
     beeld = rb.naar_pil(rb.zacht_klemmen(img))
     grijs = (215, 215, 210)
     _label(beeld, jx / S + 8, jy / S - 6, "Jupiter", grootte=12, kleur=grijs, anker="ls")
-    _label(beeld, zx / S, zy / S + 22.5 + 2, "aarde", grootte=10, kleur=grijs, anker="ma")
-    _label(beeld, zx / S, zy / S - 34.3 - 2, "Mars", grootte=10, kleur=grijs, anker="ms")
+    _label(beeld, zx / S, zy / S + 22.5 + 2, "aarde", grootte=11, kleur=grijs, anker="ma")
+    _label(beeld, zx / S, zy / S - 34.3 - 2, "Mars", grootte=11, kleur=grijs, anker="ms")
 
     def kleur255(k):
         return tuple(int(255 * min(1.0, c * 1.1)) for c in k)

@@ -733,10 +733,11 @@ def radiant(maat):
     tb.sterren(a, 260, zaad=131, helderheid=0.75)
     rng = np.random.default_rng(132)
     rx, ry = w * 0.40, h * 0.36
+    E = tb.EENHEID                    # lengths below are layout pixels
     for k in range(13):
         hoek = 2 * math.pi * k / 13 + rng.uniform(-0.2, 0.2)
-        r1 = rng.uniform(20, 80)
-        lengte = rng.uniform(25, 70)
+        r1 = rng.uniform(20, 80) * E
+        lengte = rng.uniform(25, 70) * E
         van = (rx + r1 * math.cos(hoek), ry + r1 * math.sin(hoek))
         naar = (rx + (r1 + lengte) * math.cos(hoek),
                 ry + (r1 + lengte) * math.sin(hoek))
@@ -744,9 +745,9 @@ def radiant(maat):
               rng.uniform(0.7, 1.4))
     beeld = tb.naar_beeld(1 - np.exp(-np.clip(a, 0, None) * 1.5))
     laag = tb.Laag(w, h)
-    laag.cirkel(rx, ry, 9, rand=(255, 90, 70, 255), dikte=1.8)
+    laag.cirkel(rx, ry, 9 * E, rand=(255, 90, 70, 255), dikte=1.8)
     beeld = laag.op(beeld)
-    tb.label(beeld, (rx + 13, ry - 9), "Perseus", 17, (255, 150, 130),
+    tb.label(beeld, (rx + 13 * E, ry - 9 * E), "Perseus", 17, (255, 150, 130),
              vet=True, anker="lb")
     # on frmHeelal23 the iron meteorite's picture covers the lower right
     # corner, so the caption stays at the left, clear of the bottom edge
