@@ -174,12 +174,13 @@ def stof_tot_planeet(maat):
 
 def aardscheerders(maat):
     w, h = maat
+    E = tb.EENHEID                   # sizes below are layout pixels
     a = tb.leeg(w, h, (0.005, 0.008, 0.025))
     tb.sterren(a, 180, zaad=261, helderheid=0.45, gloedjes=False)
     cx, cy = w * 0.43, h * 0.55
     eenheid = h * 0.265              # one astronomical unit in pixels
-    tb.gloed(a, cx, cy, 4.5, (1.0, 0.95, 0.75), 3.0)
-    tb.gloed(a, cx, cy, 14, (1.0, 0.75, 0.3), 0.7, vorm="halo")
+    tb.gloed(a, cx, cy, 4.5 * E, (1.0, 0.95, 0.75), 3.0)
+    tb.gloed(a, cx, cy, 14 * E, (1.0, 0.75, 0.3), 0.7, vorm="halo")
     beeld = tb.naar_beeld(np.clip(a, 0, 1))
     laag = tb.Laag(w, h)
     banen = (("Mercurius", 0.387, (150, 150, 160)),
@@ -227,16 +228,17 @@ def aardscheerders(maat):
                             ("aarde", (80, 150, 255), 6.0),
                             ("Mars", (230, 105, 65), 4.6)):
         x, y = plan[naam]
-        laag.cirkel(x, y, straal, vul=k + (255,))
+        laag.cirkel(x, y, straal * E, vul=k + (255,))
     # the minor planet itself, on its way to the crossing
     idx = baan.index((kx, ky))
     px, py = baan[(idx + 16) % len(baan)]
-    laag.cirkel(px, py, 4.4, vul=(255, 200, 120, 255), rand=(90, 50, 20, 255),
+    laag.cirkel(px, py, 4.4 * E, vul=(255, 200, 120, 255), rand=(90, 50, 20, 255),
                 dikte=1.0)
     # which way they move: anticlockwise, seen from above the north pole
     def pijlpunt(x, y, hoek, k):
-        laag.pijl((x - 9 * math.cos(hoek), y - 9 * math.sin(hoek)),
-                  (x + 4 * math.cos(hoek), y + 4 * math.sin(hoek)), k, 2.0, 9)
+        laag.pijl((x - 9 * E * math.cos(hoek), y - 9 * E * math.sin(hoek)),
+                  (x + 4 * E * math.cos(hoek), y + 4 * E * math.sin(hoek)), k, 2.0,
+                  9 * E)
     t = hoek_aarde + 0.9
     pijlpunt(cx + eenheid * math.cos(t), cy + eenheid * math.sin(t),
              t - math.pi / 2, (90, 160, 255, 255))
@@ -247,24 +249,24 @@ def aardscheerders(maat):
         pijlpunt(x0, y0, math.atan2(y1 - y0, x1 - x0), oranje)
     # marks on the crossings
     for x, y in kruis:
-        laag.cirkel(x, y, 11, rand=(255, 80, 60, 255), dikte=2.2)
-    laag.cirkel(w - 228, 52, 8, rand=(255, 80, 60, 255), dikte=2.2)
+        laag.cirkel(x, y, 11 * E, rand=(255, 80, 60, 255), dikte=2.2)
+    laag.cirkel(w - 228 * E, 52 * E, 8 * E, rand=(255, 80, 60, 255), dikte=2.2)
     beeld = laag.op(beeld)
     f = 19
-    tb.label(beeld, (w - 214, 52), "de banen kruisen", 17, (255, 150, 130),
+    tb.label(beeld, (w - 214 * E, 52 * E), "de banen kruisen", 17, (255, 150, 130),
              anker="lm")
-    tb.label(beeld, (cx, cy + 16), "zon", f, ZACHTGEEL, anker="mt")
+    tb.label(beeld, (cx, cy + 16 * E), "zon", f, ZACHTGEEL, anker="mt")
     x, y = plan["Mercurius"]
-    tb.label(beeld, (x - 5, y + 4), "Mercurius", 17, (200, 200, 210),
+    tb.label(beeld, (x - 5 * E, y + 4 * E), "Mercurius", 17, (200, 200, 210),
              anker="rt")
     x, y = plan["Venus"]
-    tb.label(beeld, (x + 8, y), "Venus", 17, (235, 215, 170), anker="lm")
+    tb.label(beeld, (x + 8 * E, y), "Venus", 17, (235, 215, 170), anker="lm")
     x, y = plan["Mars"]
-    tb.label(beeld, (x - 8, y - 4), "Mars", 17, (240, 130, 95), anker="rb")
+    tb.label(beeld, (x - 8 * E, y - 4 * E), "Mars", 17, (240, 130, 95), anker="rb")
     x, y = plan["aarde"]
-    tb.label(beeld, (x + 9, y + 5), "aarde", f, (130, 185, 255), vet=True,
+    tb.label(beeld, (x + 9 * E, y + 5 * E), "aarde", f, (130, 185, 255), vet=True,
              anker="lt")
-    tb.label(beeld, (px + 9, py - 2), "planetoïde", f, (255, 190, 100),
+    tb.label(beeld, (px + 9 * E, py - 2 * E), "planetoïde", f, (255, 190, 100),
              vet=True, anker="lb")
     return beeld
 
