@@ -12,12 +12,14 @@
 #include "besturing.h"
 #include "lescatalogus.h"
 #include "lesscherm.h"
+#include "paden.h"
 #include "tekstblok.h"
 #include "testhulp.h"
 #include "vorm.h"
 
 #include <QFile>
 #include <QHash>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -167,7 +169,8 @@ private slots:
         m_labels = leesLabels(bestand.readAll());
     }
 
-    // The data file covers every picture a lesson page shows, and its labels lie in their picture.
+    // The data file covers every picture a lesson page shows, was written for the picture as it
+    // is shipped (same size), and its labels lie in their picture.
     void elkPlaatjeHeeftZijnLabels()
     {
         for (const LesDefinitie& d : LesCatalogus::alle())
@@ -178,6 +181,7 @@ private slots:
                 QVERIFY2(m_labels.contains(sleutel), qPrintable(sleutel));
                 const Beeldlabels& b = m_labels[sleutel];
                 QVERIFY2(!b.maat.isEmpty(), qPrintable(sleutel));
+                QCOMPARE(QSizeF(QImageReader(Paden::programmaPad(e.map, e.bestand)).size()), b.maat);
                 for (const Bijschrift& l : b.bijschriften)
                     QVERIFY2(QRectF(QPointF(0, 0), b.maat).contains(l.rechthoek) && !l.rechthoek.isEmpty(),
                              qPrintable(sleutel + QStringLiteral(": ") + l.tekst));
