@@ -17,6 +17,7 @@ public:
 
     void zetRand(const QColor& kleur, int breedte = 1, Qt::PenStyle stijl = Qt::SolidLine);
     void zetVulling(const QColor& kleur);  // an invalid colour: not filled
+    bool gevuld() const { return m_vulling.isValid(); }
     Soort soort() const { return m_soort; }
     const Twips& twips() const { return m_twips; }
 

@@ -66,6 +66,30 @@ bool Tekstblok::past(const QString& tekst, const QFont& lettertype, const QSize&
     return onderkant <= vak.height();
 }
 
+QList<Tekstblok::Letterplek> Tekstblok::letters(const QString& tekst, const QFont& lettertype, qreal breedte)
+{
+    QList<Letterplek> uit;
+    const QFontMetricsF maat(lettertype);
+    legUit(tekst, lettertype, breedte, [&](QTextLayout& layout) {
+        const QString& alinea = layout.text();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine lijn = layout.lineAt(i);
+            const qreal basislijn = lijn.y() + lijn.ascent();
+            for (int c = lijn.textStart(); c < lijn.textStart() + lijn.textLength(); ++c) {
+                const QChar teken = alinea.at(c);
+                if (teken.isSpace())
+                    continue;
+                // The letter's own ink box, set at its place on the line.
+                const QRectF inkt = maat.boundingRect(teken);
+                if (inkt.isEmpty())
+                    continue;
+                uit.append({teken, inkt.translated(lijn.x() + lijn.cursorToX(c), basislijn)});
+            }
+        }
+    });
+    return uit;
+}
+
 void Tekstblok::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

@@ -2,6 +2,8 @@
 
 #include "twips.h"
 
+#include <QList>
+#include <QRectF>
 #include <QWidget>
 
 // A block of lesson text: no background, the text starting at the top left, left-aligned,
@@ -17,6 +19,16 @@ public:
     // The lines the text takes in a given width, and whether they all fit in the height.
     static int regels(const QString& tekst, const QFont& lettertype, int breedte);
     static bool past(const QString& tekst, const QFont& lettertype, const QSize& vak);
+
+    // One letter as the block paints it: the character and the box of its ink, in the block's
+    // own pixels.
+    struct Letterplek {
+        QChar teken;
+        QRectF inkt;
+    };
+    // The ink of every visible letter of a text laid out in a given width, line by line as
+    // the block paints it (blanks have no ink and are left out).
+    static QList<Letterplek> letters(const QString& tekst, const QFont& lettertype, qreal breedte);
 
 protected:
     void paintEvent(QPaintEvent*) override;

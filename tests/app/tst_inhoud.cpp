@@ -1,5 +1,6 @@
 // The pictures the menu, the farewell, clip, glossary and orbit screens load: each is there,
-// decodes, has the format of its extension, at least its box's pixel size and its box's shape.
+// decodes, has the format of its extension, at least twice its box's pixel size (so that it stays
+// sharp when the screen is scaled up) and its box's shape.
 // (The lesson pages' pictures are checked with the lesson catalogue.)
 
 #include "paden.h"
@@ -49,13 +50,23 @@ private slots:
         const QImage beeld = lezer.read();
         QVERIFY2(!beeld.isNull(), qPrintable(lezer.errorString()));
         QCOMPARE(soort, bestand.endsWith(QLatin1String(".gif")) ? QByteArray("gif") : QByteArray("jpeg"));
-        QVERIFY(beeld.width() >= vak.width() / 15 && beeld.height() >= vak.height() / 15);
+        QVERIFY2(beeld.width() >= 2 * vak.width() / 15 && beeld.height() >= 2 * vak.height() / 15,
+                 qPrintable(QStringLiteral("%1 x %2").arg(beeld.width()).arg(beeld.height())));
         const double verhouding = double(beeld.width()) / beeld.height() / (double(vak.width()) / vak.height());
         QVERIFY2(std::abs(verhouding - 1) < 0.04, qPrintable(QString::number(verhouding)));
         if (doorzichtig) {
             // The orbit screen's sun and planets stand on a transparent background.
             QVERIFY(beeld.hasAlphaChannel());
             QCOMPARE(beeld.pixelColor(0, 0).alpha(), 0);
+            // Drawn at the size of its box, a planet is still a round, solid dot: opaque in the
+            // middle, see-through in the corners.
+            const QImage klein = beeld.convertToFormat(QImage::Format_ARGB32)
+                                     .scaled(vak / 15, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QPoint midden(klein.width() / 2, klein.height() / 2);
+            QVERIFY2(klein.pixelColor(midden).alpha() > 200, qPrintable(QString::number(klein.pixelColor(midden).alpha())));
+            for (const QPoint hoek : {QPoint(0, 0), QPoint(klein.width() - 1, 0), QPoint(0, klein.height() - 1),
+                                      QPoint(klein.width() - 1, klein.height() - 1)})
+                QVERIFY(klein.pixelColor(hoek).alpha() < 60);
         }
     }
 

@@ -66,8 +66,9 @@ private slots:
         }
     }
 
-    // Every picture a page loads is there, decodes, has the format of its extension and at
-    // least the pixel size of its box.
+    // Every picture a page loads is there, decodes, has the format of its extension, at least
+    // twice the pixel size of its box (so that it stays sharp when the page is scaled up) and
+    // its box's shape.
     void elkPlaatjeBestaat()
     {
         for (const LesDefinitie& d : LesCatalogus::alle())
@@ -81,8 +82,11 @@ private slots:
                 QVERIFY2(lezer.canRead(), qPrintable(pad));
                 QCOMPARE(lezer.format(), verwacht);
                 const QSize maat = lezer.size();
-                QVERIFY2(maat.width() >= e.plek.breedte / 15 && maat.height() >= e.plek.hoogte / 15,
+                QVERIFY2(maat.width() >= 2 * e.plek.breedte / 15 && maat.height() >= 2 * e.plek.hoogte / 15,
                          qPrintable(pad + QStringLiteral(" is klein")));
+                const double verhouding =
+                    double(maat.width()) / maat.height() / (double(e.plek.breedte) / e.plek.hoogte);
+                QVERIFY2(std::abs(verhouding - 1) < 0.02, qPrintable(pad + QStringLiteral(" heeft een andere vorm")));
             }
     }
 

@@ -6,7 +6,8 @@
 Without names every picture is made; with names (for example heelal19.jpg)
 only those.  The pictures are built from Debian's stellarium-data (maps of the
 planets, photographs of galaxies and nebulae, the Milky Way panorama); the
-sources of every picture are listed in BRONNEN below.
+sources of every picture are listed in content/CREDITS.  Where the labels
+drawn into each picture lie is written to tests/lessons/bijschriften.json.
 """
 import os
 import sys
@@ -14,6 +15,9 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from PIL import Image  # noqa: E402
+
+import bijschriften  # noqa: E402
 import ruimte_banen  # noqa: E402
 import ruimte_heelal  # noqa: E402
 import ruimte_hemel  # noqa: E402
@@ -37,7 +41,10 @@ def main(argv):
             continue
         pad = os.path.join(doel, map_, naam)
         os.makedirs(os.path.dirname(pad), exist_ok=True)
+        bijschriften.begin()
         maker(pad)
+        with Image.open(pad) as beeld:
+            bijschriften.bewaar(map_ + "/" + naam, beeld.size)
         print(os.path.join(map_, naam))
     return 0
 

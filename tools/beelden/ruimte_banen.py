@@ -10,9 +10,13 @@ import ruimte_basis as rb
 import ruimte_planeten as rp
 
 # ---------------------------------------------------------------------------
-# Orbit screen: each picture is made at the pixel size of its box, so that it
-# is shown one to one on the black window.  The outer pixels that are mostly
-# empty become transparent; the rest is blended onto black.
+# Orbit screen: each picture is made at twice the pixel size of its box (the
+# screen draws it into its box).  The outer pixels that are mostly empty become
+# transparent; the rest is blended onto black.
+
+def _px(box_px):
+    """Picture size in pixels for a box of box_px pixels at 96 dpi."""
+    return int(round(box_px * rb.SCHAAL))
 
 VOORLICHT = (-0.35, 0.3, 0.88)
 
@@ -24,15 +28,16 @@ def _bewaar_icoon(rgba, pad, drempel=0.3):
 
 def _icoon(naam, px, **extra):
     def maak(pad):
-        rgba = rp.planeet(naam, px, licht=VOORLICHT, ss=8, **extra)
+        rgba = rp.planeet(naam, _px(px), licht=VOORLICHT, ss=8, **extra)
         _bewaar_icoon(rgba, pad)
     return maak
 
 
 def _stip(naam, px, kleur):
-    """Very small planets (9 pixels): a clear coloured dot with a hint of light."""
+    """Very small planets (9 pixels in their box): a clear coloured dot with a
+    hint of light, which stays round when it is drawn at the size of its box."""
     def maak(pad):
-        rgba = rp.planeet(naam, px, licht=VOORLICHT, ss=8, omgeving=0.35)
+        rgba = rp.planeet(naam, _px(px), licht=VOORLICHT, ss=8, omgeving=0.35)
         # brighten and tint towards the planet's typical colour so the dot reads
         rgb = rgba[..., :3]
         lum = rgb.mean(axis=2, keepdims=True)
@@ -43,8 +48,8 @@ def _stip(naam, px, kleur):
 
 
 def zon02(pad):
-    maat = 109
-    laag = rp.zon_met_gloed((maat, maat), (maat / 2, maat / 2), 80, sterkte=0.85, ss=6)
+    maat = _px(109)
+    laag = rp.zon_met_gloed((maat, maat), (maat / 2, maat / 2), maat * 80 / 109, sterkte=0.85, ss=6)
     # the glow fades to nothing at the edge of the box
     ys, xs = np.mgrid[0:maat, 0:maat].astype(float)
     r = np.hypot(xs + 0.5 - maat / 2, ys + 0.5 - maat / 2) / (maat / 2)
@@ -55,7 +60,7 @@ def zon02(pad):
 
 
 def saturnus02(pad):
-    w, h = 49, 57
+    w, h = _px(49), _px(57)
     kanteling, hoek = 26.0, 55.0
     hw, hh = rp.ring_buitenmaat(1.0, kanteling, hoek)
     straal = min((w / 2 - 0.6) / hw, (h / 2 - 0.6) / hh)
@@ -128,7 +133,8 @@ def baanrijk01(pad):
         _label(beeld, x, ly, lab)
     _label(beeld, 748, y + 58, "(dwergplaneet)", grootte=11, kleur=(200, 200, 190))
     _label(beeld, 30, 318, "zon", grootte=15, kleur=(255, 236, 180), vet=True)
-    _label(beeld, 800, 382, "grootte en afstand niet op schaal", grootte=11, kleur=(170, 170, 165), anker="ra")
+    # the push button "banen ?" and the toolbar cover the lower corners of the picture
+    _label(beeld, 405, 382, "grootte en afstand niet op schaal", grootte=11, kleur=(170, 170, 165), anker="ma")
     rb.bewaar_jpg(beeld, pad)
 
 
@@ -136,41 +142,67 @@ def _planeet_op(img, naam, cx, cy, d, licht, **kw):
     rb.zet(img, rp.planeet(naam, d * S, licht=licht, **kw), cx * S, cy * S)
 
 
+def _banen_door(maat, zon, planeten, kleur=(150, 175, 220, 120)):
+    """Faint orbit arcs round a sun (box pixels, may lie outside the picture),
+    one through each planet, so that the order of the orbits shows."""
+    t = rb.Tekening(maat, ss=3)
+    for x, y in planeten:
+        r = math.hypot(x - zon[0], y - zon[1])
+        t.lijn([(p[0] * S, p[1] * S) for p in _ellips_punten(zon[0], zon[1], r, r, n=1440)], kleur, 1.1 * S)
+    return t.af()
+
+
 def baanrijk06(pad):
     """Jupiter and the four rocky planets, each just beside its red caption
-    (frmBaanrijk2a, upper picture)."""
+    (frmBaanrijk2a, upper picture).  The sun lies far below the right edge;
+    faint arcs through the planets show the order of their orbits: Mercurius,
+    Venus, aarde, Mars, and Jupiter farthest out."""
     maat = rb.doelmaat(12015, 4215)
     img = _achtergrond(maat, 106, per_megapixel=700, helderheid=0.7)
-    # the sun just beyond the right edge lights the planets from the right
-    img += rp.zon_met_gloed(maat, (880 * S, 150 * S), 200 * S, sterkte=0.5)
-    licht = (0.9, 0.1, 0.42)
-    _planeet_op(img, "jupiter", 82, 168, 150, licht)
-    _planeet_op(img, "aarde", 516, 142, 28, licht)
-    _planeet_op(img, "venus", 566, 153, 27, licht)
-    _planeet_op(img, "mars", 628, 98, 18, licht)
-    _planeet_op(img, "mercurius", 692, 164, 14, licht)
+    zon = (780, 760)
+    planeten = {"jupiter": (82, 168, 150), "aarde": (516, 142, 28), "venus": (566, 153, 27),
+                "mars": (628, 86, 18), "mercurius": (692, 166, 14)}
+    afstand = {n: math.hypot(x - zon[0], y - zon[1]) for n, (x, y, _) in planeten.items()}
+    volgorde = sorted(afstand, key=afstand.get)
+    if volgorde != ["mercurius", "venus", "aarde", "mars", "jupiter"]:
+        raise RuntimeError("baanrijk06: banen in de verkeerde volgorde: %s" % volgorde)
+    img = rb.plak(img, _banen_door(maat, zon, [(x, y) for x, y, _ in planeten.values()]))
+    # the sun's light comes up from below the right edge
+    img += rp.zon_met_gloed(maat, (zon[0] * S, zon[1] * S), 900 * S, sterkte=0.35)
+    licht = (0.45, -0.7, 0.55)
+    for naam, (x, y, d) in planeten.items():
+        _planeet_op(img, naam, x, y, d, licht)
     beeld = rb.naar_pil(rb.zacht_klemmen(img))
-    _label(beeld, 8, 262, "grootte niet op schaal", grootte=11, kleur=(170, 170, 165), anker="la")
+    _label(beeld, 8, 262, "grootte en afstand niet op schaal", grootte=11, kleur=(170, 170, 165), anker="la")
     rb.bewaar_jpg(beeld, pad)
 
 
 def baanrijk07(pad):
     """Saturn, Jupiter, Uranus, Neptune and Pluto beside their captions
-    (frmBaanrijk2a, lower picture)."""
+    (frmBaanrijk2a, lower picture).  The sun lies far to the left; faint arcs
+    through the four giant planets show the order of their orbits.  Pluto's
+    orbit is stretched and tilted and crosses Neptune's, so it gets none."""
     maat = rb.doelmaat(12015, 4215)
     img = _achtergrond(maat, 107, per_megapixel=700, helderheid=0.7)
-    licht = (-0.75, 0.25, 0.6)
-    _planeet_op(img, "jupiter", 236, 112, 92, licht)
+    zon = (-400, 150)
+    reuzen = {"jupiter": (236, 112), "saturnus": (462, 72), "uranus": (540, 153), "neptunus": (674, 182)}
+    afstand = {n: math.hypot(x - zon[0], y - zon[1]) for n, (x, y) in reuzen.items()}
+    if sorted(afstand, key=afstand.get) != ["jupiter", "saturnus", "uranus", "neptunus"]:
+        raise RuntimeError("baanrijk07: banen in de verkeerde volgorde")
+    img = rb.plak(img, _banen_door(maat, zon, reuzen.values()))
+    licht = (-0.85, 0.05, 0.5)
+    _planeet_op(img, "jupiter", *reuzen["jupiter"], 92, licht)
     straal = 44 * S
     w, h = int(straal * 5), int(straal * 3)
-    rb.zet(img, rp.saturnus(straal, (w, h), (w / 2, h / 2), kanteling=24, hoek=-12, licht=licht), 462 * S, 72 * S)
+    rb.zet(img, rp.saturnus(straal, (w, h), (w / 2, h / 2), kanteling=24, hoek=-12, licht=licht),
+           reuzen["saturnus"][0] * S, reuzen["saturnus"][1] * S)
     uranus = rp.saturnus(20 * S, (int(100 * S), int(100 * S)), (50 * S, 50 * S), kanteling=12, hoek=82,
                          licht=licht, naam="uranus", profiel=rp.RINGEN_URANUS)
-    rb.zet(img, uranus, 540 * S, 153 * S)
-    _planeet_op(img, "neptunus", 674, 182, 38, licht)
+    rb.zet(img, uranus, reuzen["uranus"][0] * S, reuzen["uranus"][1] * S)
+    _planeet_op(img, "neptunus", *reuzen["neptunus"], 38, licht)
     _planeet_op(img, "pluto", 300, 233, 11, licht, omgeving=0.1)
     beeld = rb.naar_pil(rb.zacht_klemmen(img))
-    _label(beeld, 790, 262, "grootte niet op schaal", grootte=11, kleur=(170, 170, 165), anker="ra")
+    _label(beeld, 790, 262, "grootte en afstand niet op schaal", grootte=11, kleur=(170, 170, 165), anker="ra")
     rb.bewaar_jpg(beeld, pad)
 
 
@@ -182,15 +214,15 @@ BEELDEN += [
 
 
 def baanrijk02(pad):
-    """The four gas planets with their rings and the four rocky planets, all
-    drawn at the same scale (frmBaanrijk3)."""
+    """The four giant planets with their rings (two gas giants, two ice giants)
+    and the four rocky planets, all drawn at the same scale (frmBaanrijk3)."""
     maat = rb.doelmaat(6615, 6135)
     img = _achtergrond(maat, 102, per_megapixel=500, helderheid=0.55)
     licht = (-0.7, 0.3, 0.65)
     km = 1.0 / 1100.0  # box pixels per km
     def d(naam):
         return rp.DIAMETER_KM[naam] * km
-    # gas planets
+    # giant planets
     jr = d("jupiter") / 2 * S
     w = int(jr * 4.2)
     rb.zet(img, rp.saturnus(jr, (w, w), (w / 2, w / 2), kanteling=6, hoek=-4, licht=licht, naam="jupiter",
@@ -211,7 +243,8 @@ def baanrijk02(pad):
         _planeet_op(img, naam, x, 362, max(d(naam), 4.5), licht, ss=8)
     beeld = rb.naar_pil(rb.zacht_klemmen(img))
     geel = (255, 225, 140)
-    _label(beeld, 12, 34, "gasplaneten", grootte=15, kleur=geel, anker="la", vet=True)
+    _label(beeld, 12, 34, "gasreuzen", grootte=15, kleur=geel, anker="la", vet=True)
+    _label(beeld, 12, 236, "ijsreuzen", grootte=15, kleur=geel, anker="la", vet=True)
     for x, y, n in ((86, 200, "Jupiter"), (305, 200, "Saturnus"), (250, 300, "Uranus"), (350, 300, "Neptunus")):
         _label(beeld, x, y, n)
     _label(beeld, 12, 330, "rotsplaneten", grootte=15, kleur=geel, anker="la", vet=True)

@@ -12,6 +12,8 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 from scipy import ndimage
 
+import bijschriften
+
 STELLARIUM = "/usr/share/stellarium"
 TEXTUREN = os.path.join(STELLARIUM, "textures")
 NEVELS = os.path.join(STELLARIUM, "nebulae", "default")
@@ -19,9 +21,9 @@ MODELLEN = os.path.join(STELLARIUM, "models")
 LETTERS = "/usr/share/fonts/truetype/liberation"
 
 # Boxes are laid out in twips; 15 twips make one pixel at 96 dpi.  Pictures are
-# rendered at about one and a half times that size so that they stay sharp on a
-# large classroom screen.
-SCHAAL = 1.5
+# rendered at twice that size so that they stay sharp when the page is scaled
+# up to a large classroom screen or a full-HD display.
+SCHAAL = 2.0
 
 
 def doelmaat(breedte_twips, hoogte_twips, schaal=SCHAAL):
@@ -65,8 +67,11 @@ def tekst(beeld, xy, inhoud, grootte, kleur=(255, 255, 255), vet=False, anker="l
         laag = laag.point(lambda v: min(255, int(v * 1.6)))
         donker = Image.new(beeld.mode, beeld.size, schaduwkleur if beeld.mode == "RGB" else schaduwkleur + (255,))
         beeld.paste(donker, (0, 0), laag)
-    ImageDraw.Draw(beeld).text(xy, inhoud, font=f, fill=kleur, anchor=anker)
-    return f.getbbox(inhoud, anchor=anker)
+    teken = ImageDraw.Draw(beeld)
+    teken.text(xy, inhoud, font=f, fill=kleur, anchor=anker)
+    vak = teken.textbbox(xy, inhoud, font=f, anchor=anker)
+    bijschriften.noteer(beeld.size, vak, inhoud)
+    return vak
 
 
 def tekstbreedte(inhoud, grootte, vet=False):

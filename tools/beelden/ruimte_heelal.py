@@ -61,6 +61,23 @@ def grote_magelhaense_wolk():
     return np.concatenate(rij, axis=0)
 
 
+def heelal11(pad):
+    """The Helix Nebula, a planetary nebula (frmHeelal8, and smaller on
+    frmHeelal9, the page about heavy stars).  The caption says what it shows
+    on both pages: how a star like the sun ends.  It stands on three short lines
+    so that it stays readable in the smaller box too."""
+    box = (3255, 3135)
+    maat = rb.doelmaat(*box)
+    img = uitsnede(rb.laad_foto("n7293.png"), maat, (0.5, 0.45), 0.9)
+    img = np.clip((img - 0.02) / 0.98, 0, 1) * 0.9
+    beeld = rb.naar_pil(rb.zacht_klemmen(img, 0.85))
+    bh = box[1] / 15
+    _label(beeld, 5, bh - 45, "planetaire nevel:", grootte=17, vet=True, anker="ls")
+    _label(beeld, 5, bh - 26, "zo eindigt een ster", grootte=17, anker="ls")
+    _label(beeld, 5, bh - 7, "als de zon", grootte=17, anker="ls")
+    rb.bewaar_jpg(beeld, pad)
+
+
 BEELDEN = [
     ("Beeld5", "heelal02.jpg", _foto_beeld("hercules_cluster.png", (6975, 5415), (0.5, 0.5), 0.68,
                                            "Herculescluster: een cluster van sterrenstelsels", zwart=0.02)),
@@ -72,8 +89,7 @@ BEELDEN = [
                                            "Grote Magelhaense Wolk", zwart=0.02)),
     ("Beeld5", "heelal06.jpg", _foto_beeld("n6822.png", (4935, 4935), (0.5, 0.5), 0.85,
                                            "dwergstelsel NGC 6822", zwart=0.02)),
-    ("Beeld5", "heelal11.jpg", _foto_beeld("n7293.png", (3255, 3135), (0.5, 0.5), 0.9,
-                                           "planetaire nevel", zwart=0.02, hoek=(4, -5))),
+    ("Beeld5", "heelal11.jpg", heelal11),
     ("Beeld5", "heelal13.jpg", _foto_beeld("velasnr.png", (9135, 5295), (0.5, 0.5), 1.0,
                                            "resten van een supernova (sterrenbeeld Zeilen)", zwart=0.02)),
 ]
@@ -256,16 +272,19 @@ def heelal23(pad):
 
 def heelal24(pad):
     """Seen from above: the many known minor planets, most of them in the belt
-    between Mars and Jupiter, and the two swarms that share Jupiter's orbit
-    (frmHeelal14)."""
+    between Mars and Jupiter, the two swarms that share Jupiter's orbit, and
+    the near-earth minor planets (frmHeelal14).  The orbits are grey lines with
+    their names; the three groups have colours of their own, named in the
+    legend at the top."""
     maat = rb.doelmaat(4215, 3975)
     w, h = maat
     img = np.zeros((h, w, 3)) + 0.01
     zx, zy = 140 * S, 128 * S
     ae = 22.5 * S
+    baan = (150, 150, 150, 200)
     t = rb.Tekening(maat, ss=3)
-    for a_au, kleur in ((1.0, (110, 160, 255)), (1.524, (230, 110, 80)), (5.203, (220, 180, 130))):
-        t.lijn(_ellips(zx, zy, a_au * ae, a_au * ae), kleur + (220,), 1.3 * S)
+    for a_au in (1.0, 1.524, 5.203):
+        t.lijn(_ellips(zx, zy, a_au * ae, a_au * ae), baan, 1.1 * S)
     img = rb.plak(img, t.af())
     rng = np.random.default_rng(124)
     jup_hoek = math.radians(-35)
@@ -275,24 +294,36 @@ def heelal24(pad):
     tn = 2400
     troj_r = rng.normal(5.2, 0.15, tn)
     troj_h = jup_hoek + np.where(rng.uniform(0, 1, tn) < 0.5, 1, -1) * math.radians(60) + rng.normal(0, 0.22, tn)
-    nea = 600
-    nea_r = rng.uniform(0.8, 1.7, nea)
-    nea_h = rng.uniform(0, 2 * math.pi, nea)
-    for rr, hh, kleur in ((r, hoek, (0.55, 0.95, 0.55)), (troj_r, troj_h, (0.55, 0.75, 1.0)),
-                          (nea_r, nea_h, (1.0, 0.6, 0.4))):
+    GORDEL, TROJANEN, AARDE = (0.45, 0.85, 0.45), (0.85, 0.5, 1.0), (1.0, 0.92, 0.3)
+    for rr, hh, kleur in ((r, hoek, GORDEL), (troj_r, troj_h, TROJANEN)):
         xs = zx + rr * ae * np.cos(hh)
         ys = zy + rr * ae * np.sin(hh)
         for x, y in zip(xs, ys):
             if 0 <= x < w - 1 and 0 <= y < h - 1:
                 img[int(y), int(x)] += 0.55 * np.asarray(kleur)
     img += rp.zon_met_gloed(maat, (zx, zy), 9 * S, sterkte=0.6)
+    # the near-earth minor planets are fewer: larger dots, so that they show at screen size
+    nea = 170
+    nea_r = rng.uniform(0.8, 1.7, nea)
+    nea_h = rng.uniform(0, 2 * math.pi, nea)
+    stip = rb.Tekening(maat, ss=3)
+    for rr, hh in zip(nea_r, nea_h):
+        stip.ellips(zx + rr * ae * math.cos(hh), zy + rr * ae * math.sin(hh), 0.9 * S, 0.9 * S,
+                    vul=tuple(int(255 * c) for c in AARDE) + (255,))
+    img = rb.plak(img, stip.af())
     jx, jy = zx + 5.203 * ae * math.cos(jup_hoek), zy + 5.203 * ae * math.sin(jup_hoek)
     rb.zet(img, rp.planeet("jupiter", 12 * S, licht=(0, 0, 1)), jx, jy)
     beeld = rb.naar_pil(rb.zacht_klemmen(img))
-    _label(beeld, jx / S + 8, jy / S - 6, "Jupiter", grootte=12, anker="ls")
-    _label(beeld, 4, 14, "gordel", grootte=11, kleur=(150, 235, 150), anker="ls")
-    _label(beeld, 4, 28, "Trojanen", grootte=11, kleur=(150, 190, 255), anker="ls")
-    _label(beeld, 277, 14, "bij de aarde", grootte=11, kleur=(255, 170, 120), anker="rs")
+    grijs = (215, 215, 210)
+    _label(beeld, jx / S + 8, jy / S - 6, "Jupiter", grootte=12, kleur=grijs, anker="ls")
+    _label(beeld, zx / S, zy / S + 22.5 + 2, "aarde", grootte=11, kleur=grijs, anker="ma")
+    _label(beeld, zx / S, zy / S - 34.3 - 2, "Mars", grootte=11, kleur=grijs, anker="ms")
+
+    def kleur255(k):
+        return tuple(int(255 * min(1.0, c * 1.1)) for c in k)
+    _label(beeld, 4, 14, "gordel", grootte=11, kleur=kleur255(GORDEL), anker="ls", vet=True)
+    _label(beeld, 4, 28, "Trojanen", grootte=11, kleur=kleur255(TROJANEN), anker="ls", vet=True)
+    _label(beeld, 277, 14, "bij de aarde", grootte=11, kleur=kleur255(AARDE), anker="rs", vet=True)
     rb.bewaar_jpg(beeld, pad)
 
 
@@ -364,7 +395,7 @@ BEELDEN += [
 
 def heelal18(pad):
     """The eight planets side by side at the same scale: four small rocky
-    planets and four gas giants (frmHeelal11).  The top edge lies under text."""
+    planets, two gas giants and two ice giants (frmHeelal11).  The top edge lies under text."""
     maat = rb.doelmaat(11895, 4695)
     img = rb.sterrenhemel(maat, 118, per_megapixel=400, helderheid=0.45)
     km = 1 / 690.0
@@ -390,7 +421,8 @@ def heelal18(pad):
         ly = y + max(d / 2, 8) + 8 + (16 if (i < 4 and i % 2) else 0)
         _label(beeld, x, ly, naamtekst, grootte=13, anker="ma")
     _label(beeld, 92, 40, "rotsplaneten", grootte=15, kleur=(255, 225, 140), anker="ma", vet=True)
-    _label(beeld, 500, 40, "gasreuzen", grootte=15, kleur=(255, 225, 140), anker="ma", vet=True)
+    _label(beeld, 371, 40, "gasreuzen", grootte=15, kleur=(255, 225, 140), anker="ma", vet=True)
+    _label(beeld, 684, 40, "ijsreuzen", grootte=15, kleur=(255, 225, 140), anker="ma", vet=True)
     _label(beeld, 785, 306, "grootte op schaal, afstand niet", grootte=11, kleur=GRIJS, anker="rs")
     rb.bewaar_jpg(beeld, pad)
 

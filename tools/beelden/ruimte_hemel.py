@@ -171,22 +171,24 @@ def melkweg01(pad):
 def menu1(pad):
     """Topic 'Sterrenpad' (the solar system): the sun with planets on their orbits."""
     maat = rb.doelmaat(1020, 975)
-    w, h = maat
+    k = S / 1.5  # the small menu pictures were laid out at 1.5 times their box
     img = rb.sterrenhemel(maat, 3001, per_megapixel=900, helderheid=0.5, max_grootte=1.0)
     t = rb.Tekening(maat, ss=4)
+    zx, zy = 12 * k, 86 * k
     for a in (22, 36, 52, 72, 94):
-        t.lijn(_ellips(12, 86, a * 1.1, a * 0.8), (120, 160, 230, 170), 0.9)
+        t.lijn(_ellips(zx, zy, a * 1.1 * k, a * 0.8 * k), (120, 160, 230, 170), 0.9 * k)
     img = rb.plak(img, t.af())
-    img += rp.zon_met_gloed(maat, (12, 86), 30, sterkte=0.9)
+    img += rp.zon_met_gloed(maat, (zx, zy), 30 * k, sterkte=0.9)
     licht = (-0.8, -0.4, 0.5)
     for naam, a, hoek, d in (("aarde", 36, -40, 9), ("mars", 52, -70, 7), ("jupiter", 72, -30, 20),
                              ("saturnus", 94, -62, 0)):
-        x = 12 + a * 1.1 * math.cos(math.radians(hoek))
-        y = 86 + a * 0.8 * math.sin(math.radians(hoek))
+        x = zx + a * 1.1 * k * math.cos(math.radians(hoek))
+        y = zy + a * 0.8 * k * math.sin(math.radians(hoek))
         if naam == "saturnus":
-            bol = rp.saturnus(8, (40, 40), (20, 20), kanteling=26, hoek=-15, licht=licht)
+            n = int(round(40 * k))
+            bol = rp.saturnus(8 * k, (n, n), (n / 2, n / 2), kanteling=26, hoek=-15, licht=licht)
         else:
-            bol = rp.planeet(naam, d, licht=licht, ss=8)
+            bol = rp.planeet(naam, d * k, licht=licht, ss=8)
         rb.zet(img, bol, x, y)
     rb.bewaar_jpg(rb.naar_pil(rb.zacht_klemmen(img)), pad)
 
@@ -206,21 +208,24 @@ def menu4(pad):
     """Topic 'Naar de (sterren) hemel kijken': a telescope under a starry sky
     with the moon."""
     maat = rb.doelmaat(1020, 975)
+    k = S / 1.5  # laid out at 1.5 times the box
     w, h = maat
     ys, xs = np.mgrid[0:h, 0:w].astype(float)
     img = (0.03 + 0.55 * (ys / h) ** 3)[..., None] * np.array([0.3, 0.4, 0.85])[None, None, :]
     img += (0.25 * (ys / h) ** 6)[..., None] * np.array([0.9, 0.5, 0.3])[None, None, :]
-    img += rb.sterrenveld(maat, 70, np.random.default_rng(4001), helderheid=0.8, max_grootte=1.0)
-    rb.zet(img, rp.planeet("maan", 22, licht=(0.9, 0.1, 0.3), ss=8, omgeving=0.0), 74, 24)
+    img += rb.sterrenveld(maat, 70, np.random.default_rng(4001), helderheid=0.8, max_grootte=1.0 * k)
+    rb.zet(img, rp.planeet("maan", 22 * k, licht=(0.9, 0.1, 0.3), ss=8, omgeving=0.0), 74 * k, 24 * k)
     t = rb.Tekening(maat, ss=6)
-    heuvel = [(0, h)] + [(x, h - 18 - 6 * math.sin(x / 14) - 3 * math.sin(x / 5)) for x in range(0, w + 1, 2)] + [(w, h)]
+    heuvel = [(0, h)] + [(x, h - (18 + 6 * math.sin(x / k / 14) + 3 * math.sin(x / k / 5)) * k)
+                         for x in range(0, w + 1, 2)] + [(w, h)]
     t.veelhoek(heuvel, vul=(6, 8, 14, 255))
     # a small telescope on its tripod
-    bx, by = 36, h - 24
-    t.lijn([(bx, by), (bx - 12, h - 6)], (6, 8, 14, 255), 2.2)
-    t.lijn([(bx, by), (bx + 12, h - 6)], (6, 8, 14, 255), 2.2)
-    t.lijn([(bx, by), (bx, h - 4)], (6, 8, 14, 255), 2.2)
-    t.veelhoek([(bx - 16, by + 2), (bx + 24, by - 24), (bx + 28, by - 18), (bx - 12, by + 8)], vul=(6, 8, 14, 255))
+    bx, by = 36 * k, h - 24 * k
+    t.lijn([(bx, by), (bx - 12 * k, h - 6 * k)], (6, 8, 14, 255), 2.2 * k)
+    t.lijn([(bx, by), (bx + 12 * k, h - 6 * k)], (6, 8, 14, 255), 2.2 * k)
+    t.lijn([(bx, by), (bx, h - 4 * k)], (6, 8, 14, 255), 2.2 * k)
+    t.veelhoek([(bx - 16 * k, by + 2 * k), (bx + 24 * k, by - 24 * k), (bx + 28 * k, by - 18 * k),
+                (bx - 12 * k, by + 8 * k)], vul=(6, 8, 14, 255))
     img = rb.plak(img, t.af())
     rb.bewaar_jpg(rb.naar_pil(rb.zacht_klemmen(img)), pad)
 

@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """The sun, the planets and their moons as lit spheres, rendered from the maps
 that Debian's stellarium-data ships, and Saturn's rings drawn from the known
-layout of its ring system."""
+layout of its ring system.  Jupiter, Io, Europa and Callisto are not taken from
+maps: their surfaces are computed here (jupiterkaart, iokaart, europakaart,
+callistokaart), so that no picture depends on a map whose licence does not let
+it be shared and changed freely."""
 import math
 
 import numpy as np
@@ -18,17 +21,13 @@ KAARTEN = {
     "aarde": "earthmap.png",
     "maan": "moon.png",
     "mars": "mars.png",
-    "jupiter": "jupiter.png",
     "saturnus": "saturn.png",
     "uranus": "uranus.png",
     "neptunus": "neptune.png",
     "pluto": "pluto.png",
     "ceres": "ceres.png",
     "vesta": "vesta.png",
-    "io": "io.png",
-    "europa": "europa.png",
     "ganymedes": "ganymede.png",
-    "callisto": "callisto.png",
     "titan": "titan.png",
     "charon": "charon.png",
 }
@@ -54,11 +53,200 @@ DIAMETER_KM = {
     "neptunus": 49528, "pluto": 2377, "ceres": 939, "vesta": 525,
 }
 
+# Jupiter's belts (dark) and zones (light) by latitude in degrees: (from, to,
+# darkness 0..1).  The equatorial zone is light, the two equatorial belts are
+# the darkest; towards the poles the bands grow fainter and the colour turns
+# grey-brown.
+JUPITER_BANDEN = (
+    (7, 18, 0.95),      # north equatorial belt
+    (-19, -7, 0.9),     # south equatorial belt
+    (27, 33, 0.55),     # north temperate belt
+    (-33, -27, 0.45),   # south temperate belt
+    (37, 42, 0.35),     # north north temperate belt
+    (-43, -38, 0.3),    # south south temperate belt
+    (-2, 2, 0.12),      # the thin equatorial band
+)
+
+
+def jupiterkaart(breedte=2048):
+    """Jupiter's cloud bands as an equirectangular map (north up, longitude -180
+    at the left), computed here: light zones and brown belts whose edges are
+    stirred by turbulence, fine streaks along the bands, white ovals, and the
+    Great Red Spot at 22 degrees south in its pale hollow."""
+    w, h = breedte, breedte // 2
+    rng = np.random.default_rng(5)
+    ys, xs = np.mgrid[0:h, 0:w].astype(np.float64)
+    lat = 90.0 - (ys + 0.5) / h * 180.0
+    lon = (xs + 0.5) / w * 360.0 - 180.0
+    # turbulence: noise stretched along the bands, and a little across them
+    def rekruis(schalen, rek, zaad):
+        klein = rb.ruis((w // rek, h), np.random.default_rng(zaad), schalen=schalen)
+        return rb.schaal_naar(klein[..., None], (w, h), filter=rb.Image.BICUBIC)[..., 0]
+    golf = rekruis((64, 32, 16, 8), 3, 51)
+    streep = rekruis((16, 8, 4, 2), 6, 52)
+    fijn = rb.ruis((w, h), np.random.default_rng(53), schalen=(32, 16, 8, 4))
+    lat_v = lat + (golf - 0.5) * 3.2 + np.sin(np.radians(lon) * 7 + lat * 0.4) * 0.6
+    donker = np.zeros((h, w))
+    for van, tot, d in JUPITER_BANDEN:
+        rand = 1.3
+        binnen = np.clip((lat_v - van) / rand + 0.5, 0, 1) * np.clip((tot - lat_v) / rand + 0.5, 0, 1)
+        donker = np.maximum(donker, binnen * d)
+    # belts are streaky, zones calmer
+    donker = donker * (0.75 + 0.45 * streep) + (fijn - 0.5) * 0.12
+    # festoons: dark plumes reaching from the north equatorial belt into the zone
+    for i in range(14):
+        l0 = -180 + i * 360 / 14 + rng.uniform(-8, 8)
+        d_lon = (lon - l0 + 180) % 360 - 180
+        pluim = np.exp(-((d_lon + (7 - lat) * 1.8) / 3.5) ** 2) * np.clip((lat - 1) / 6, 0, 1) * (lat < 7.5)
+        donker = np.maximum(donker, pluim * 0.55)
+    pool = np.clip((np.abs(lat) - 45) / 25, 0, 1)
+    donker = donker * (1 - 0.5 * pool) + pool * (0.45 + 0.25 * (fijn - 0.5))
+    donker = np.clip(donker, 0, 1)
+    zone = np.array([0.95, 0.91, 0.82])
+    gordel = np.array([0.60, 0.42, 0.30])
+    poolkleur = np.array([0.62, 0.58, 0.54])
+    kleur = zone[None, None, :] * (1 - donker[..., None]) + gordel[None, None, :] * donker[..., None]
+    kleur = kleur * (1 - 0.6 * pool[..., None]) + poolkleur[None, None, :] * 0.6 * pool[..., None]
+    # a faint yellowish cast on the equatorial zone
+    ez = np.exp(-(lat / 6) ** 2)[..., None]
+    kleur = kleur * (1 - 0.15 * ez) + np.array([0.98, 0.86, 0.62])[None, None, :] * 0.15 * ez
+    # white ovals in the southern temperate belts
+    for l0, b0, a_, b_ in ((60, -33, 7, 2.6), (110, -31, 5, 2.2), (-120, -40, 4, 1.8), (150, -41, 4, 1.7)):
+        d_lon = (lon - l0 + 180) % 360 - 180
+        e = (d_lon / a_) ** 2 + ((lat - b0) / b_) ** 2
+        kleur = kleur * (1 - 0.8 * np.exp(-e ** 2)[..., None]) + 0.8 * np.exp(-e ** 2)[..., None] * 0.96
+    # the Great Red Spot: a reddish oval (about 14 000 km by 11 000 km) in a pale hollow
+    d_lon = (lon - (-20) + 180) % 360 - 180
+    e = np.hypot(d_lon / 12.0, (lat + 22.0) / 6.2)
+    holte = np.exp(-((e - 1.25) / 0.35) ** 2) * 0.7
+    kleur = kleur * (1 - holte[..., None]) + holte[..., None] * np.array([0.96, 0.92, 0.84])
+    vlek = np.clip((1.05 - e) / 0.2, 0, 1)
+    hoek = np.arctan2((lat + 22.0) / 6.2, d_lon / 12.0)
+    wervel = 0.94 + 0.06 * np.sin(hoek * 2 + e * 6)
+    rood = np.array([0.78, 0.42, 0.28])[None, None, :] * (0.92 + 0.12 * np.clip(1 - e, 0, 1))[..., None]
+    kleur = kleur * (1 - vlek[..., None]) + vlek[..., None] * rood * wervel[..., None]
+    return np.clip(kleur, 0, 1)
+
+
+def callistokaart(breedte=1024):
+    """Callisto's surface as an equirectangular map, computed here: an old, dark
+    crust saturated with craters whose fresh ejecta are bright, and the large
+    ringed impact basin Valhalla."""
+    w, h = breedte, breedte // 2
+    rng = np.random.default_rng(7)
+    ys, xs = np.mgrid[0:h, 0:w].astype(np.float64)
+    lat = np.radians(90.0 - (ys + 0.5) / h * 180.0)
+    lon = np.radians((xs + 0.5) / w * 360.0 - 180.0)
+    pos = np.stack([np.cos(lat) * np.cos(lon), np.cos(lat) * np.sin(lon), np.sin(lat)], axis=-1)
+    basis = rb.ruis((w, h), rng, schalen=(128, 64, 32, 16, 8, 4))
+    hel = 0.26 + 0.12 * (basis - 0.5)
+    # craters: bright rims and rays on the dark crust; many small, few large
+    n = 3000
+    richting = rng.normal(size=(n, 3))
+    richting /= np.linalg.norm(richting, axis=1, keepdims=True)
+    straal = 0.003 + 0.03 * rng.uniform(0, 1, n) ** 8
+    kracht = rng.uniform(0.1, 0.6, n) * rng.uniform(0, 1, n) ** 0.5
+    rij_lat = lat[:, 0]
+    for r, s, k in zip(richting, straal, kracht):
+        # only the rows near this crater
+        b0 = math.asin(max(-1.0, min(1.0, r[2])))
+        rijen = np.nonzero(np.abs(rij_lat - b0) < s * 3)[0]
+        if len(rijen) == 0:
+            continue
+        stuk = pos[rijen[0]:rijen[-1] + 1]
+        cosd = stuk @ r
+        dichtbij = cosd > math.cos(s * 3)
+        d = np.arccos(np.clip(cosd[dichtbij], -1, 1)) / s
+        licht = k * (np.exp(-d ** 2 * 2.0) * 0.9 + 0.35 * np.exp(-((d - 1) / 0.25) ** 2))
+        blok = hel[rijen[0]:rijen[-1] + 1]
+        blok[dichtbij] += licht * 0.6
+    # Valhalla: a bright centre and rings around it
+    val = np.array([math.cos(math.radians(14)) * math.cos(math.radians(-56)),
+                    math.cos(math.radians(14)) * math.sin(math.radians(-56)), math.sin(math.radians(14))])
+    d = np.degrees(np.arccos(np.clip(pos @ val, -1, 1)))
+    hel += 0.22 * np.exp(-(d / 6) ** 2)
+    for ring in (10, 15, 21, 28):
+        hel += 0.06 * np.exp(-((d - ring) / 0.9) ** 2)
+    hel = np.clip(hel, 0, 1)
+    tint = np.array([0.92, 0.86, 0.78])
+    return np.clip(hel[..., None] * tint[None, None, :] * 1.05, 0, 1)
+
+
+def _bolpunten(breedte):
+    """Latitude, longitude (radians) and unit vectors of an equirectangular map."""
+    w, h = breedte, breedte // 2
+    ys, xs = np.mgrid[0:h, 0:w].astype(np.float64)
+    lat = np.radians(90.0 - (ys + 0.5) / h * 180.0)
+    lon = np.radians((xs + 0.5) / w * 360.0 - 180.0)
+    pos = np.stack([np.cos(lat) * np.cos(lon), np.cos(lat) * np.sin(lon), np.sin(lat)], axis=-1)
+    return lat, lon, pos
+
+
+def _vlekken(pos, rng, aantal, straal, kracht):
+    """Sum of soft round spots at random places on the sphere (values 0..)."""
+    uit = np.zeros(pos.shape[:2])
+    richting = rng.normal(size=(aantal, 3))
+    richting /= np.linalg.norm(richting, axis=1, keepdims=True)
+    for r in richting:
+        s = straal * rng.uniform(0.4, 1.6)
+        d = np.arccos(np.clip(pos @ r, -1, 1)) / s
+        uit += kracht * rng.uniform(0.4, 1.0) * np.exp(-d * d)
+    return uit
+
+
+def iokaart(breedte=512):
+    """Io's surface, computed here: sulphur yellow and orange, pale frost
+    patches, dark volcanic spots and reddish-brown polar regions."""
+    w, h = breedte, breedte // 2
+    rng = np.random.default_rng(11)
+    lat, lon, pos = _bolpunten(breedte)
+    ruw = rb.ruis((w, h), rng, schalen=(64, 32, 16, 8))
+    geel = np.array([0.92, 0.82, 0.42])
+    oranje = np.array([0.85, 0.58, 0.28])
+    kleur = geel[None, None, :] * (1 - ruw[..., None]) + oranje[None, None, :] * ruw[..., None]
+    wit = np.clip(_vlekken(pos, rng, 40, 0.18, 0.8), 0, 1)
+    kleur = kleur * (1 - 0.6 * wit[..., None]) + 0.6 * wit[..., None] * np.array([0.95, 0.93, 0.85])
+    pool = np.clip((np.abs(np.degrees(lat)) - 45) / 30, 0, 1)[..., None]
+    kleur = kleur * (1 - 0.6 * pool) + 0.6 * pool * np.array([0.55, 0.38, 0.25])
+    vulkaan = np.clip(_vlekken(pos, rng, 60, 0.035, 1.2), 0, 1)[..., None]
+    kleur = kleur * (1 - 0.8 * vulkaan) + 0.8 * vulkaan * np.array([0.25, 0.12, 0.06])
+    return np.clip(kleur, 0, 1)
+
+
+def europakaart(breedte=512):
+    """Europa's icy surface, computed here: pale cream ice crossed by long
+    brownish cracks, with darker mottled patches."""
+    w, h = breedte, breedte // 2
+    rng = np.random.default_rng(12)
+    lat, lon, pos = _bolpunten(breedte)
+    ruw = rb.ruis((w, h), rng, schalen=(64, 32, 16))
+    kleur = np.array([0.93, 0.90, 0.84])[None, None, :] * (0.9 + 0.1 * ruw[..., None])
+    vlek = np.clip(_vlekken(pos, rng, 25, 0.25, 0.7) * (ruw > 0.45), 0, 1)[..., None]
+    kleur = kleur * (1 - 0.35 * vlek) + 0.35 * vlek * np.array([0.62, 0.48, 0.36])
+    # cracks: pieces of great circles
+    scheur = np.zeros((h, w))
+    for _ in range(45):
+        n = rng.normal(size=3)
+        n /= np.linalg.norm(n)
+        afstand = np.abs(pos @ n)
+        midden = rng.normal(size=3)
+        midden -= (midden @ n) * n
+        midden /= np.linalg.norm(midden)
+        stuk = np.clip(pos @ midden - math.cos(rng.uniform(0.4, 1.2)), 0, None) > 0
+        scheur = np.maximum(scheur, np.exp(-(afstand / 0.006) ** 2) * stuk * rng.uniform(0.5, 1.0))
+    kleur = kleur * (1 - 0.6 * scheur[..., None]) + 0.6 * scheur[..., None] * np.array([0.55, 0.35, 0.22])
+    return np.clip(kleur, 0, 1)
+
+
 _kaarten = {}
+_EIGEN = {"jupiter": jupiterkaart, "io": iokaart, "europa": europakaart, "callisto": callistokaart}
 
 
 def kaart(naam):
     if naam not in _kaarten:
+        if naam in _EIGEN:
+            _kaarten[naam] = _EIGEN[naam]()
+            return _kaarten[naam]
         t = rb.laad_textuur(KAARTEN[naam])
         if naam == "aarde":
             # the small map is palette based; soften its edges a little

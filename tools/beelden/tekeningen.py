@@ -6,9 +6,10 @@
 Without names every drawing is made; with names (for example komeet3.jpg)
 only those.  The pictures are the professor of the solar-system topic, the
 drawings of the chapters on planet formation, minor planets, comets and
-meteors, and those of the observing topic.  Every picture is rendered at about
-1.5 times the size of its box on the screen; the random seeds are fixed, so a
-second run gives the same files.
+meteors, and those of the observing topic.  Every picture is rendered at twice
+the size of its box on the screen, in the box's shape; the random seeds are
+fixed, so a second run gives the same files.  Where the labels drawn into each
+picture lie is written to tests/lessons/bijschriften.json (see bijschriften.py).
 """
 
 import os
@@ -17,6 +18,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import bijschriften                      # noqa: E402
 import tekeningen_basis as tb            # noqa: E402
 import tekeningen_professor              # noqa: E402
 import tekeningen_heelal                 # noqa: E402
@@ -39,6 +41,7 @@ def maak(doel, namen=None):
             continue
         start = time.time()
         grootte = tb.maat(bw, bh)
+        bijschriften.begin()
         uit = maker(grootte)
         masker = None
         if isinstance(uit, tuple):
@@ -51,6 +54,7 @@ def maak(doel, namen=None):
             tb.bewaar_gif(uit, pad, transparant=masker)
         else:
             tb.bewaar_jpeg(uit, pad)
+        bijschriften.bewaar(map_ + "/" + naam, grootte)
         gemaakt.append(pad)
         print("%-28s %4d x %-4d %5.1f s" % (map_ + "/" + naam, grootte[0],
                                             grootte[1], time.time() - start))

@@ -1,9 +1,12 @@
 #!/usr/bin/python3
 """Shared building blocks for the drawings and diagrams of Sterrenpad.
 
-Every drawing is rendered at about 1.5 times the size of the box it fills on
-the screen (a box is given in twips, 15 twips make one pixel at 96 dpi), so
-that it stays sharp on large classroom screens.  Vector shapes are drawn on a
+Every drawing is rendered at twice the size of the box it fills on the screen
+(a box is given in twips, 15 twips make one pixel at 96 dpi), so that it stays
+sharp when the page is scaled up to a large screen.  The drawings were laid
+out for pictures at one and a half times their box: lettering and line widths
+given in pixels are multiplied by EENHEID so that they keep their size on the
+screen.  Vector shapes are drawn on a
 supersampled layer and scaled down, which gives smooth, anti-aliased edges.
 Soft light (glows, nebulae, stars) is built in floating-point numpy arrays.
 All randomness comes from fixed seeds, so every run gives the same pictures.
@@ -16,6 +19,8 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 from scipy import ndimage
 
+import bijschriften
+
 STELLARIUM = "/usr/share/stellarium"
 LETTERS = "/usr/share/fonts/truetype/liberation"
 
@@ -23,7 +28,13 @@ LETTERS = "/usr/share/fonts/truetype/liberation"
 SS = 4
 
 
-def maat(breedte_twips, hoogte_twips, factor=1.5):
+# Pixels of the picture per pixel of its box, and per pixel of the original
+# layout at one and a half times the box.
+FACTOR = 2.0
+EENHEID = FACTOR / 1.5
+
+
+def maat(breedte_twips, hoogte_twips, factor=FACTOR):
     """Pixel size of a picture for a box of the given size in twips."""
     return (int(round(breedte_twips / 15 * factor)),
             int(round(hoogte_twips / 15 * factor)))
@@ -43,7 +54,8 @@ _lettercache = {}
 
 
 def letter(px, vet=False, cursief=False):
-    """Liberation Sans at a pixel size."""
+    """Liberation Sans at a size given in pixels of the layout (see EENHEID)."""
+    px = px * EENHEID
     naam = "LiberationSans-" + {(False, False): "Regular", (True, False): "Bold",
                                 (False, True): "Italic",
                                 (True, True): "BoldItalic"}[(vet, cursief)]
@@ -278,7 +290,8 @@ class Laag:
         if self._doorzichtig(vul, rand) and not self._mengen:
             return self._gemengd(lambda: self.ellips(box, vul, rand, dikte))
         self.d.ellipse(self._b(box), fill=vul, outline=rand,
-                       width=max(1, int(round(dikte * self.ss))) if rand else 0)
+                       width=max(1, int(round(dikte * EENHEID * self.ss)))
+                       if rand else 0)
 
     def cirkel(self, cx, cy, r, vul=None, rand=None, dikte=1.0):
         self.ellips((cx - r, cy - r, cx + r, cy + r), vul, rand, dikte)
@@ -291,16 +304,16 @@ class Laag:
         if straal:
             self.d.rounded_rectangle(b, radius=straal * self.ss, fill=vul,
                                      outline=rand,
-                                     width=int(round(dikte * self.ss)) if rand else 0)
+                                     width=int(round(dikte * EENHEID * self.ss)) if rand else 0)
         else:
             self.d.rectangle(b, fill=vul, outline=rand,
-                             width=int(round(dikte * self.ss)) if rand else 0)
+                             width=int(round(dikte * EENHEID * self.ss)) if rand else 0)
 
     def lijn(self, pts, kleur, dikte=1.0, rond=True):
         if self._doorzichtig(kleur) and not self._mengen:
             return self._gemengd(lambda: self.lijn(pts, kleur, dikte, rond))
         p = self._p(pts)
-        bw = max(1, int(round(dikte * self.ss)))
+        bw = max(1, int(round(dikte * EENHEID * self.ss)))
         self.d.line(p, fill=kleur, width=bw, joint="curve" if rond else None)
         if rond:
             r = bw / 2.0
@@ -315,16 +328,19 @@ class Laag:
         seg = []
         rest = 0.0
         tekenen = True
+        aan, uit = aan * EENHEID, uit * EENHEID
         for (x0, y0), (x1, y1) in zip(pts[:-1], pts[1:]):
             l = math.hypot(x1 - x0, y1 - y0)
             t = 0.0
-            while t < l:
-                stap = (aan if tekenen else uit) - rest
+            # the small margins keep rounding from stalling the walk along
+            # a long segment
+            while t < l - 1e-6:
+                stap = max((aan if tekenen else uit) - rest, 1e-3)
                 t1 = min(l, t + stap)
                 if tekenen:
                     seg.append(((x0 + (x1 - x0) * t / l, y0 + (y1 - y0) * t / l),
                                 (x0 + (x1 - x0) * t1 / l, y0 + (y1 - y0) * t1 / l)))
-                if t1 - t < stap:
+                if t1 - t < stap - 1e-6:
                     rest += t1 - t
                 else:
                     rest = 0.0
@@ -363,6 +379,9 @@ class Laag:
                       stroke_fill=rand)
         self.d.text((xy[0] * self.ss, xy[1] * self.ss), tekst, font=f,
                     fill=kleur, anchor=anker, **kw)
+        bijschriften.noteer(self.im.size, self.d.textbbox(
+            (xy[0] * self.ss, xy[1] * self.ss), tekst, font=f, anchor=anker),
+            tekst)
 
     def klaar(self):
         """The layer at final size (RGBA)."""
@@ -416,10 +435,13 @@ def label(beeld, xy, tekst, px, kleur=(255, 255, 255), vet=False, anker="la",
     d = ImageDraw.Draw(beeld)
     if randdikte is None:
         randdikte = max(2, int(round(px / 9)))
+    randdikte = int(round(randdikte * EENHEID))
     kw = {}
     if rand is not None and randdikte:
         kw = dict(stroke_width=randdikte, stroke_fill=rand)
-    d.text(xy, tekst, font=letter(px, vet), fill=kleur, anchor=anker, **kw)
+    f = letter(px, vet)
+    d.text(xy, tekst, font=f, fill=kleur, anchor=anker, **kw)
+    bijschriften.noteer(beeld.size, d.textbbox(xy, tekst, font=f, anchor=anker), tekst)
 
 
 def tekstmaat(tekst, px, vet=False):

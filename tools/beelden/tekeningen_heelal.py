@@ -116,31 +116,33 @@ def stof_tot_planeet(maat):
     tb.gloed(a, w * 0.1, h * 0.05, w * 0.9, (0.07, 0.04, 0.02), 1.0)
     tb.sterren(a, 60, zaad=171, helderheid=0.35, gloedjes=False)
     rij = h / 4.0
-    mx = w * 0.25                     # centre of the pictures
+    mx = w * 0.22                     # centre of the pictures
+    E = tb.EENHEID                    # sizes below are layout pixels
     rng = np.random.default_rng(172)
     # 1: dust grains
     for _ in range(170):
-        x = mx + rng.normal() * 26
-        y = rij * 0.5 + rng.normal() * 17
+        x = mx + rng.normal() * 22 * E
+        y = rij * 0.5 + rng.normal() * 15 * E
         b = 0.25 + 0.75 * rng.random()
-        tb.gloed(a, x, y, 0.7, (0.95 * b, 0.78 * b, 0.6 * b), 1.0)
+        tb.gloed(a, x, y, 0.7 * E, (0.95 * b, 0.78 * b, 0.6 * b), 1.0)
     # 2: fluffy clumps
     for k in range(6):
-        kx = mx + rng.uniform(-38, 38)
-        ky = rij * 1.5 + rng.uniform(-20, 20)
+        kx = mx + rng.uniform(-34, 34) * E
+        ky = rij * 1.5 + rng.uniform(-20, 20) * E
         for _ in range(30):
-            x = kx + rng.normal() * 3.2
-            y = ky + rng.normal() * 3.2
+            x = kx + rng.normal() * 3.2 * E
+            y = ky + rng.normal() * 3.2 * E
             b = 0.35 + 0.65 * rng.random()
-            tb.gloed(a, x, y, 0.8, (0.9 * b, 0.72 * b, 0.55 * b), 0.9)
+            tb.gloed(a, x, y, 0.8 * E, (0.9 * b, 0.72 * b, 0.55 * b), 0.9)
     # 3: rocks
     for k, (ox, oy, s) in enumerate(((-30, -10, 30), (8, 14, 38),
-                                     (34, -16, 24), (-4, -24, 16))):
+                                     (30, -16, 24), (-4, -24, 16))):
+        ox, oy, s = ox * E, oy * E, int(round(s * E))
         r = tb.rots(s, int(s * 0.85), 175 + k, kraters=3, hobbels=0.25,
                     kleur=(0.62, 0.52, 0.42), licht=(-0.7, -0.5, 0.6))
         tb.plak(a, r, mx + ox - s / 2, rij * 2.5 + oy - s * 0.42)
     # 4: a young rocky planet
-    d = 74
+    d = int(round(72 * E))
     p = tb.rots(d, d, 179, kraters=26, hobbels=0.015, diepte=1.0,
                 kleur=(0.66, 0.5, 0.4), kratergrootte=(0.04, 0.2),
                 licht=(-0.7, -0.45, 0.55), kraterdiepte=0.6)
@@ -148,18 +150,23 @@ def stof_tot_planeet(maat):
     beeld = tb.naar_beeld(np.clip(a, 0, 1))
     laag = tb.Laag(w, h)
     for k in range(3):
-        y0 = rij * (k + 1) - 13
-        laag.pijl((mx, y0), (mx, y0 + 26), (255, 210, 120, 255), 2.6, 10)
+        y0 = rij * (k + 1) - 13 * E
+        laag.pijl((mx, y0), (mx, y0 + 26 * E), (255, 210, 120, 255), 2.6,
+                  10 * E)
     beeld = laag.op(beeld)
-    tx = w * 0.47
+    # On frmHeelal10 a push button covers the top right corner of this
+    # picture: the first row's words stay left of it, on two short lines.
+    tx = w * 0.40
     f = 21
-    for k, (t1, t2) in enumerate((("stofkorrels", "kleiner dan een mm"),
+    for k, (t1, t2) in enumerate((("stofkorrels", "kleiner dan\neen mm"),
                                   ("klontjes", "plakken aan elkaar"),
                                   ("rotsblokken", "botsen en groeien"),
                                   ("planeet", "na miljoenen jaren"))):
-        y = rij * (k + 0.5)
-        tb.label(beeld, (tx, y - 3), t1, f, ZACHTGEEL, vet=True, anker="ls")
-        tb.label(beeld, (tx, y + 3), t2, 17, (215, 215, 225), anker="lt")
+        y = rij * (k + 0.5) - (8 * E if k == 0 else 0)
+        tb.label(beeld, (tx, y - 3 * E), t1, f, ZACHTGEEL, vet=True, anker="ls")
+        for i, regel in enumerate(t2.split("\n")):
+            tb.label(beeld, (tx, y + (3 + 17 * i) * E), regel, 17,
+                     (215, 215, 225), anker="lt")
     return beeld
 
 
@@ -167,12 +174,13 @@ def stof_tot_planeet(maat):
 
 def aardscheerders(maat):
     w, h = maat
+    E = tb.EENHEID                   # sizes below are layout pixels
     a = tb.leeg(w, h, (0.005, 0.008, 0.025))
     tb.sterren(a, 180, zaad=261, helderheid=0.45, gloedjes=False)
     cx, cy = w * 0.43, h * 0.55
     eenheid = h * 0.265              # one astronomical unit in pixels
-    tb.gloed(a, cx, cy, 4.5, (1.0, 0.95, 0.75), 3.0)
-    tb.gloed(a, cx, cy, 14, (1.0, 0.75, 0.3), 0.7, vorm="halo")
+    tb.gloed(a, cx, cy, 4.5 * E, (1.0, 0.95, 0.75), 3.0)
+    tb.gloed(a, cx, cy, 14 * E, (1.0, 0.75, 0.3), 0.7, vorm="halo")
     beeld = tb.naar_beeld(np.clip(a, 0, 1))
     laag = tb.Laag(w, h)
     banen = (("Mercurius", 0.387, (150, 150, 160)),
@@ -220,16 +228,17 @@ def aardscheerders(maat):
                             ("aarde", (80, 150, 255), 6.0),
                             ("Mars", (230, 105, 65), 4.6)):
         x, y = plan[naam]
-        laag.cirkel(x, y, straal, vul=k + (255,))
+        laag.cirkel(x, y, straal * E, vul=k + (255,))
     # the minor planet itself, on its way to the crossing
     idx = baan.index((kx, ky))
     px, py = baan[(idx + 16) % len(baan)]
-    laag.cirkel(px, py, 4.4, vul=(255, 200, 120, 255), rand=(90, 50, 20, 255),
+    laag.cirkel(px, py, 4.4 * E, vul=(255, 200, 120, 255), rand=(90, 50, 20, 255),
                 dikte=1.0)
     # which way they move: anticlockwise, seen from above the north pole
     def pijlpunt(x, y, hoek, k):
-        laag.pijl((x - 9 * math.cos(hoek), y - 9 * math.sin(hoek)),
-                  (x + 4 * math.cos(hoek), y + 4 * math.sin(hoek)), k, 2.0, 9)
+        laag.pijl((x - 9 * E * math.cos(hoek), y - 9 * E * math.sin(hoek)),
+                  (x + 4 * E * math.cos(hoek), y + 4 * E * math.sin(hoek)), k, 2.0,
+                  9 * E)
     t = hoek_aarde + 0.9
     pijlpunt(cx + eenheid * math.cos(t), cy + eenheid * math.sin(t),
              t - math.pi / 2, (90, 160, 255, 255))
@@ -240,24 +249,24 @@ def aardscheerders(maat):
         pijlpunt(x0, y0, math.atan2(y1 - y0, x1 - x0), oranje)
     # marks on the crossings
     for x, y in kruis:
-        laag.cirkel(x, y, 11, rand=(255, 80, 60, 255), dikte=2.2)
-    laag.cirkel(w - 228, 52, 8, rand=(255, 80, 60, 255), dikte=2.2)
+        laag.cirkel(x, y, 11 * E, rand=(255, 80, 60, 255), dikte=2.2)
+    laag.cirkel(w - 228 * E, 52 * E, 8 * E, rand=(255, 80, 60, 255), dikte=2.2)
     beeld = laag.op(beeld)
     f = 19
-    tb.label(beeld, (w - 214, 52), "de banen kruisen", 17, (255, 150, 130),
+    tb.label(beeld, (w - 214 * E, 52 * E), "de banen kruisen", 17, (255, 150, 130),
              anker="lm")
-    tb.label(beeld, (cx, cy + 16), "zon", f, ZACHTGEEL, anker="mt")
+    tb.label(beeld, (cx, cy + 16 * E), "zon", f, ZACHTGEEL, anker="mt")
     x, y = plan["Mercurius"]
-    tb.label(beeld, (x - 5, y + 4), "Mercurius", 17, (200, 200, 210),
+    tb.label(beeld, (x - 5 * E, y + 4 * E), "Mercurius", 17, (200, 200, 210),
              anker="rt")
     x, y = plan["Venus"]
-    tb.label(beeld, (x + 8, y), "Venus", 17, (235, 215, 170), anker="lm")
+    tb.label(beeld, (x + 8 * E, y), "Venus", 17, (235, 215, 170), anker="lm")
     x, y = plan["Mars"]
-    tb.label(beeld, (x - 8, y - 4), "Mars", 17, (240, 130, 95), anker="rb")
+    tb.label(beeld, (x - 8 * E, y - 4 * E), "Mars", 17, (240, 130, 95), anker="rb")
     x, y = plan["aarde"]
-    tb.label(beeld, (x + 9, y + 5), "aarde", f, (130, 185, 255), vet=True,
+    tb.label(beeld, (x + 9 * E, y + 5 * E), "aarde", f, (130, 185, 255), vet=True,
              anker="lt")
-    tb.label(beeld, (px + 9, py - 2), "planetoïde", f, (255, 190, 100),
+    tb.label(beeld, (px + 9 * E, py - 2 * E), "planetoïde", f, (255, 190, 100),
              vet=True, anker="lb")
     return beeld
 

@@ -201,6 +201,8 @@ def kuiper_en_oort(maat):
              GRIJS, anker="mt")
     tb.label(beeld, (ox + orad * 0.80, oy - orad * 0.88), "Oortwolk", f + 1,
              (190, 215, 255), vet=True, anker="lm")
+    tb.label(beeld, (ox + orad * 0.80, oy - orad * 0.88 + 14 * tb.EENHEID),
+             "(vermoedelijk)", 16, GRIJS, anker="lt")
     cx_, cy_ = pad[20]
     tb.label(beeld, (cx_ + 10, cy_ - 6), "komeet", 18, (255, 210, 120),
              anker="lb")
@@ -731,10 +733,11 @@ def radiant(maat):
     tb.sterren(a, 260, zaad=131, helderheid=0.75)
     rng = np.random.default_rng(132)
     rx, ry = w * 0.40, h * 0.36
+    E = tb.EENHEID                    # lengths below are layout pixels
     for k in range(13):
         hoek = 2 * math.pi * k / 13 + rng.uniform(-0.2, 0.2)
-        r1 = rng.uniform(20, 80)
-        lengte = rng.uniform(25, 70)
+        r1 = rng.uniform(20, 80) * E
+        lengte = rng.uniform(25, 70) * E
         van = (rx + r1 * math.cos(hoek), ry + r1 * math.sin(hoek))
         naar = (rx + (r1 + lengte) * math.cos(hoek),
                 ry + (r1 + lengte) * math.sin(hoek))
@@ -742,12 +745,14 @@ def radiant(maat):
               rng.uniform(0.7, 1.4))
     beeld = tb.naar_beeld(1 - np.exp(-np.clip(a, 0, None) * 1.5))
     laag = tb.Laag(w, h)
-    laag.cirkel(rx, ry, 9, rand=(255, 90, 70, 255), dikte=1.8)
+    laag.cirkel(rx, ry, 9 * E, rand=(255, 90, 70, 255), dikte=1.8)
     beeld = laag.op(beeld)
-    tb.label(beeld, (rx + 13, ry - 9), "Perseus", 17, (255, 150, 130),
+    tb.label(beeld, (rx + 13 * E, ry - 9 * E), "Perseus", 17, (255, 150, 130),
              vet=True, anker="lb")
-    tb.label(beeld, (w * 0.5, h * 0.955), "de Perseïden", 18, ZACHTGEEL,
-             vet=True, anker="ms")
+    # on frmHeelal23 the iron meteorite's picture covers the lower right
+    # corner, so the caption stays at the left, clear of the bottom edge
+    tb.label(beeld, (w * 0.04, h * 0.88), "de Perseïden", 18, ZACHTGEEL,
+             vet=True, anker="ls")
     return beeld
 
 

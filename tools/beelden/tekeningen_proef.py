@@ -20,6 +20,13 @@ from PIL import Image, ImageDraw
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tekeningen_basis as tb       # noqa: E402
 
+
+
+def _letter(px):
+    """Liberation Sans at px screen pixels (tb.letter works in layout pixels)."""
+    return tb.letter(px / tb.EENHEID)
+
+
 GEEL = (255, 255, 0)
 ROOD = (255, 0, 0)
 DONKERGROEN = (0, 64, 0)
@@ -166,7 +173,7 @@ def px(t):
 
 def tekstblok(d, tekst, box, kleur, pt):
     grootte = int(round(pt * 96 / 72))
-    f = tb.letter(grootte)
+    f = _letter(grootte)
     regelhoogte = int(round(grootte * 1.15))
     x, y, w, h = box
     regels = []
@@ -202,7 +209,7 @@ def pagina(naam, inhoud, teksten):
             else:
                 d.rectangle([box[0], box[1], box[0] + box[2] - 1,
                              box[1] + box[3] - 1], fill=(60, 60, 60))
-                d.text((box[0] + 4, box[1] + 4), bestand, font=tb.letter(14),
+                d.text((box[0] + 4, box[1] + 4), bestand, font=_letter(14),
                        fill=(200, 200, 200))
             if kader:
                 d.rectangle([box[0], box[1], box[0] + box[2] - 1,
@@ -215,7 +222,7 @@ def pagina(naam, inhoud, teksten):
             tekstblok(d, tekst, (px(l), px(t), px(w), px(h)), kleur, pt)
         elif soort == "bijschrift":
             _, tekst, l, t, w, h, pt, kleur = el
-            d.text((px(l), px(t)), tekst, font=tb.letter(int(round(pt * 96 / 72))),
+            d.text((px(l), px(t)), tekst, font=_letter(int(round(pt * 96 / 72))),
                    fill=kleur)
         elif soort == "lijn":
             _, x1, y1, x2, y2 = el
@@ -224,7 +231,7 @@ def pagina(naam, inhoud, teksten):
             _, tekst, l, t, w, h = el
             d.rectangle([px(l), px(t), px(l + w), px(t + h)], fill=GEEL,
                         outline=(0, 0, 0))
-            d.text((px(l + w / 2), px(t + h / 2)), tekst, font=tb.letter(24),
+            d.text((px(l + w / 2), px(t + h / 2)), tekst, font=_letter(24),
                    fill=(0, 0, 0), anchor="mm")
     # toolbar: backing strip and three icon places
     d.rectangle([px(240), px(7440), px(240 + 2295), px(7440 + 855)],
@@ -251,7 +258,7 @@ def contactblad(inhoud, namen, pad):
     for i, (naam, b) in enumerate(tegels):
         x, y = (i % kol) * 310 + 5, (i // kol) * 250 + 5
         blad.paste(b, (x, y))
-        d.text((x, y + 224), naam, font=tb.letter(14), fill=(255, 255, 255))
+        d.text((x, y + 224), naam, font=_letter(14), fill=(255, 255, 255))
     blad.save(pad)
 
 
