@@ -244,19 +244,26 @@ private slots:
             QVERIFY(b.door != QLatin1String("cmdTonen"));
     }
 
+    // At the designed size and scaled to today's screens.
     void elkWoordLeesbaar_data()
     {
         QTest::addColumn<QString>("naam");
-        for (const LesDefinitie& d : LesCatalogus::alle())
-            QTest::newRow(qPrintable(d.naam)) << d.naam;
+        QTest::addColumn<QSize>("venster");
+        for (const QSize v : {QSize(809, 561), QSize(1280, 800), QSize(1920, 1080)})
+            for (const LesDefinitie& d : LesCatalogus::alle())
+                QTest::addRow("%s %dx%d", qPrintable(d.naam), v.width(), v.height()) << d.naam << v;
     }
     void elkWoordLeesbaar()
     {
         QFETCH(QString, naam);
+        QFETCH(QSize, venster);
         const LesDefinitie* d = LesCatalogus::zoek(naam);
         QVERIFY(d);
         LesScherm pagina(*d);
         pagina.Form_Load();
+        pagina.resize(venster);
+        pagina.legUit();
+        QCOMPARE(pagina.schaal(), std::min(venster.width() / 809.0, venster.height() / 561.0));
         const auto labelsVan = [&](const Afbeelding* a) -> const Beeldlabels* {
             for (const Element& e : d->elementen)
                 if (e.soort == Element::Soort::Plaatje && e.naam == a->objectName()) {
