@@ -136,7 +136,7 @@ WOORDEN = [
     ("rode reus", "Een oude ster die opzwelt en aan de buitenkant afkoelt en rood kleurt. Over zo'n vijf miljard jaar wordt ook onze zon een rode reus."),
     ("witte dwerg", "Wat overblijft van een ster als de zon: een hete kern zo groot als de aarde, maar zo dicht dat een theelepel ervan tonnen weegt."),
     ("planetaire nevel", "Een gloeiende schil van gas die een ster als de zon aan het eind van haar leven afstoot. Met planeten heeft ze niets te maken."),
-    ("supernova", "De reusachtige ontploffing van een zware ster aan het eind van haar leven. Wekenlang straalt ze zo fel als een miljard zonnen."),
+    ("supernova", "De reusachtige ontploffing van een zware ster aan het eind van haar leven. Wekenlang straalt ze zo fel als miljarden zonnen."),
     ("neutronenster", "Wat na een supernova kan overblijven van de kern van een zware ster: een bol van zo'n twintig kilometer die zwaarder is dan de zon."),
     ("zwart gat", "Een plek waar zoveel materie samengeperst zit dat niets kan ontsnappen, zelfs licht niet. Het kan ontstaan uit de kern van een heel zware ster."),
     ("nevel", "Een enorme wolk van gas en stof in de ruimte. In nevels worden nieuwe sterren geboren."),
