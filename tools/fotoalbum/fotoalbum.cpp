@@ -1,5 +1,6 @@
 // Renders every lesson page, offscreen, into PNG files and one contact sheet, so all pages can
-// be looked at together. Usage: fotoalbum <program folder> <output folder>
+// be looked at together. Usage: fotoalbum <program folder> <output folder> [WIDTHxHEIGHT]
+// The window size defaults to the designed page, 809 x 561; a larger one shows the page scaled.
 
 #include "lescatalogus.h"
 #include "lesscherm.h"
@@ -25,11 +26,16 @@ int main(int argc, char* argv[])
     registreerLesSchermen();
     Schermen::laad(QStringLiteral("frmMenu"));
 
-    const QSize maat(809, 561);
+    QSize maat(809, 561);
+    if (argc > 3) {
+        const QStringList delen = QString::fromLocal8Bit(argv[3]).split(QLatin1Char('x'));
+        if (delen.size() == 2 && delen[0].toInt() > 0 && delen[1].toInt() > 0)
+            maat = QSize(delen[0].toInt(), delen[1].toInt());
+    }
     const int kolommen = 4;
     const auto& alle = LesCatalogus::alle();
     const int rijen = int((alle.size() + kolommen - 1) / kolommen);
-    const qreal schaal = 0.5;
+    const qreal schaal = 404.5 / maat.width();
     QImage blad(int(maat.width() * schaal * kolommen), int((maat.height() * schaal + 18) * rijen), QImage::Format_RGB32);
     blad.fill(QColor(40, 40, 40));
     QPainter p(&blad);
