@@ -277,10 +277,15 @@ private slots:
         QCOMPARE(kleur("lbl03"), Kleur::geel);
         beweeg(lbl04());
         QCOMPARE(kleur("lbl04"), Kleur::blauw);
-        if (index->height() > 570) {  // the window beyond the backdrop
-            beweeg(index, QPoint(20, 565));
-            QCOMPARE(kleur("lbl04"), Kleur::geel);
-        }
+        // The window beyond the backdrop: in a wider window, the margin beside the page.
+        index->showNormal();
+        index->resize(1000, 561);
+        QCoreApplication::processEvents();
+        beweeg(lbl04());
+        QCOMPARE(kleur("lbl04"), Kleur::blauw);
+        beweeg(index, QPoint(20, 300));
+        QCOMPARE(index->childAt(20, 300), nullptr);
+        QCOMPARE(kleur("lbl04"), Kleur::geel);
         // Clicking an entry shows the chapter before the index goes; a new index is all yellow.
         klik(lbl02);
         QCOMPARE(huidige()->soort(), QStringLiteral("frmHeelal10"));
