@@ -6,6 +6,7 @@ import math
 
 import numpy as np
 from PIL import Image
+from scipy import ndimage
 
 import ruimte_basis as rb
 import ruimte_planeten as rp
@@ -120,11 +121,152 @@ def lees_obj(naam):
     return v, vt, fv, ft
 
 
+def _rasteriseer(xy, z, drie, maat):
+    """Z-buffer rasteriser: for every pixel centre of an image of size maat
+    (w, h) the nearest triangle (largest z) and its barycentric weights.
+    xy: vertex positions in pixels (n, 2); z: depth, larger is nearer;
+    drie: vertex indices per triangle.  Returns (diepte, nummer, gewichten);
+    nummer is -1 where no triangle covers the pixel."""
+    w, h = maat
+    diepte = np.full((h, w), -np.inf)
+    nummer = np.full((h, w), -1, dtype=np.int64)
+    gewicht = np.zeros((h, w, 3))
+    for i, (a, b, c) in enumerate(drie):
+        (xa, ya), (xb, yb), (xc, yc) = xy[a], xy[b], xy[c]
+        opp = (xb - xa) * (yc - ya) - (xc - xa) * (yb - ya)
+        if abs(opp) < 1e-12:
+            continue
+        x0 = max(int(math.floor(min(xa, xb, xc) - 0.5)), 0)
+        x1 = min(int(math.ceil(max(xa, xb, xc) - 0.5)), w - 1)
+        y0 = max(int(math.floor(min(ya, yb, yc) - 0.5)), 0)
+        y1 = min(int(math.ceil(max(ya, yb, yc) - 0.5)), h - 1)
+        if x1 < x0 or y1 < y0:
+            continue
+        px = np.arange(x0, x1 + 1) + 0.5
+        py = (np.arange(y0, y1 + 1) + 0.5)[:, None]
+        la = ((xb - px) * (yc - py) - (xc - px) * (yb - py)) / opp
+        lb = ((xc - px) * (ya - py) - (xa - px) * (yc - py)) / opp
+        lc = 1.0 - la - lb
+        rand = -1e-9
+        binnen = (la >= rand) & (lb >= rand) & (lc >= rand)
+        if not binnen.any():
+            continue
+        zz = la * z[a] + lb * z[b] + lc * z[c]
+        vak = diepte[y0:y1 + 1, x0:x1 + 1]
+        beter = binnen & (zz > vak)
+        if not beter.any():
+            continue
+        vak[beter] = zz[beter]
+        nummer[y0:y1 + 1, x0:x1 + 1][beter] = i
+        g = gewicht[y0:y1 + 1, x0:x1 + 1]
+        g[beter] = np.stack([la[beter], lb[beter], lc[beter]], axis=-1)
+    return diepte, nummer, gewicht
+
+
+def _bilineair(tex, u, v):
+    """Samples a texture map (h, w, 3) at uv coordinates with bilinear
+    interpolation; u wraps around, v is clamped."""
+    th, tw = tex.shape[:2]
+    x = (u % 1.0) * tw - 0.5
+    y = np.clip((1.0 - v) * th - 0.5, 0, th - 1)
+    x0 = np.floor(x).astype(np.int64)
+    y0 = np.floor(y).astype(np.int64)
+    fx = (x - x0)[..., None]
+    fy = (y - y0)[..., None]
+    x0 %= tw
+    x1 = (x0 + 1) % tw
+    y1 = np.minimum(y0 + 1, th - 1)
+    boven = tex[y0, x0] * (1 - fx) + tex[y0, x1] * fx
+    onder = tex[y1, x0] * (1 - fx) + tex[y1, x1] * fx
+    return boven * (1 - fy) + onder * fy
+
+
+def _textuur_zonder_tekst(naam, tex):
+    """The Vesta map carries a line of credit text near its south pole; it is
+    covered with the same strip of ground from further along the parallel."""
+    if naam == "4vesta.png":
+        th, tw = tex.shape[:2]
+        r0, r1 = int(th * 0.94), int(th * 0.985)
+        tex = tex.copy()
+        tex[r0:r1, : tw // 4] = tex[r0:r1, tw // 2: tw // 2 + tw // 4]
+    return tex
+
+
+# Where the maps of Ida and Gaspra were photographed (rows and columns as
+# fractions of the map: top, bottom, left, right), and a cratered patch of it.
+_GEZIEN = {
+    "243ida.png": ([(0.36, 0.76, 0.0, 0.38), (0.36, 0.76, 0.86, 1.0)], (0.37, 0.72, 0.02, 0.39)),
+    "951gaspra.png": ([(0.08, 0.52, 0.58, 1.0)], (0.15, 0.45, 0.66, 0.98)),
+}
+
+
+def _zonder_schaduwen(naam, tex):
+    """The maps of Ida and Gaspra are pieced together from photographs and keep
+    their light: broad bright and dark patches, and smeared or flat filler where
+    nothing was seen.  Only the fine detail (craters, grooves) is kept around
+    the mean colour of the ground; where the map has none, the cratered ground
+    of the photographed side is repeated (mirrored, so that no edges show).
+    The renderer adds its own light and shadows."""
+    if naam not in _GEZIEN:
+        return tex
+    vakken, plek = _GEZIEN[naam]
+    rand = ("nearest", "wrap", "nearest")
+    th, tw = tex.shape[:2]
+    fijn = tex - ndimage.gaussian_filter(tex, (2.5, 2.5, 0), mode=rand)
+    energie = ndimage.gaussian_filter((fijn ** 2).mean(axis=2), 6, mode=rand[:2])
+    gezien = np.zeros((th, tw))
+    for boven, onder, links, rechts in vakken:
+        gezien[int(th * boven): int(th * onder), int(tw * links): int(tw * rechts)] = 1
+    kleur = tex[gezien > 0].mean(axis=0)
+    gezien = ndimage.gaussian_filter(gezien, 5, mode=rand[:2])
+    deel = (np.clip(energie / np.percentile(energie[gezien > 0.5], 60), 0, 1) * gezien)[..., None]
+    boven, onder, links, rechts = plek
+    stuk = fijn[int(th * boven): int(th * onder), int(tw * links): int(tw * rechts)]
+    tegel = np.concatenate([np.concatenate([stuk, stuk[:, ::-1]], axis=1),
+                            np.concatenate([stuk[::-1], stuk[::-1, ::-1]], axis=1)], axis=0)
+    herhaal = np.tile(tegel, (th // tegel.shape[0] + 1, tw // tegel.shape[1] + 1, 1))[:th, :tw]
+    detail = fijn * deel + herhaal * (1 - deel)
+    return np.clip(kleur + 1.1 * detail, 0, 1)
+
+
+def _naadloos(tex, n=24):
+    """The left and right edges of a map need not meet: the jump in
+    brightness is spread over n columns on either side."""
+    sprong = ndimage.gaussian_filter1d(tex[:, 0] - tex[:, -1], 2.0, axis=0)
+    uit = tex.copy()
+    t = 1.0 - np.arange(n) / n
+    uit[:, :n] -= 0.5 * sprong[:, None, :] * t[None, :, None]
+    uit[:, -n:] += 0.5 * sprong[:, None, :] * t[::-1][None, :, None]
+    return np.clip(uit, 0, 1)
+
+
+def _poolfilter(tex):
+    """Blurs each row of a cylindrical map along the parallel, the more the
+    nearer to a pole, so that near the poles, where the rows shrink to a point,
+    a pixel averages the ground it covers instead of showing radial streaks."""
+    th = tex.shape[0]
+    breedte = (0.5 - (np.arange(th) + 0.5) / th) * math.pi
+    uit = tex.copy()
+    for r in range(th):
+        sigma = 1.2 / max(math.cos(breedte[r]), 1e-3) - 1.2
+        if sigma > 0.3:
+            uit[r] = ndimage.gaussian_filter1d(tex[r], min(sigma, tex.shape[1]), axis=0, mode="wrap")
+    return uit
+
+
 def lichaam(obj, textuur, maat, midden, grootte, draaiing, licht=(-0.7, 0.35, 0.6), ss=3, tint=None,
             omgeving=0.03):
     """Renders a shape model as an RGBA layer of size maat.  grootte: longest
-    extent in pixels; draaiing: rotation matrix applied to the model."""
-    v, vt, fv, ft = lees_obj(obj)
+    extent in pixels; draaiing: rotation matrix applied to the model.
+
+    Every pixel is shaded on its own: the mesh goes into a z-buffer, and the
+    position, the smoothed normal and the map coordinates are interpolated
+    inside each triangle.  The map is sampled bilinearly, the light follows
+    the Lommel-Seeliger law of dusty rock mixed with Lambert's, and the body
+    casts shadows on itself (a depth map seen from the sun).  ss-fold
+    supersampling smooths the outline."""
+    v, vt, fv, _ = lees_obj(obj)
+    eigen = v  # the model's own frame: the map follows its longitude and latitude
     v = v - v.mean(axis=0)
     # turn the longest axis of the body to x, the shortest to z
     _, _, vh = np.linalg.svd(v, full_matrices=False)
@@ -132,39 +274,91 @@ def lichaam(obj, textuur, maat, midden, grootte, draaiing, licht=(-0.7, 0.35, 0.
     v = v @ draaiing.T
     schaal = grootte / (np.ptp(v[:, 0]) if np.ptp(v[:, 0]) > np.ptp(v[:, 1]) else np.ptp(v[:, 1]))
     tex = rb.laad_textuur(textuur, rb.MODELLEN) if textuur else None
-    if tint is not None:
-        lum = tex.mean(axis=2, keepdims=True)
-        tex = lum * np.asarray(tint)[None, None, :]
+    if tex is not None:
+        tex = _poolfilter(_naadloos(_zonder_schaduwen(textuur, _textuur_zonder_tekst(textuur, tex))))
+        if tint is not None:
+            lum = tex.mean(axis=2, keepdims=True)
+            tex = lum * np.asarray(tint)[None, None, :]
+        # a softer copy for the rim, where the ground is seen edge-on and many
+        # texels fall into one pixel
+        tex_zacht = ndimage.gaussian_filter(tex, (1.5, 1.5, 0), mode=("nearest", "wrap", "nearest"))
     L = np.asarray(licht, float)
     L /= np.linalg.norm(L)
-    a, b, c = v[fv[:, 0]], v[fv[:, 1]], v[fv[:, 2]]
-    n = np.cross(b - a, c - a)
-    n /= np.maximum(np.linalg.norm(n, axis=1, keepdims=True), 1e-12)
-    zichtbaar = n[:, 2] > 0
-    diep = (a[:, 2] + b[:, 2] + c[:, 2]) / 3
-    volgorde = np.argsort(diep)
-    laag = Image.new("RGBA", (maat[0] * ss, maat[1] * ss), (0, 0, 0, 0))
-    teken = rb.ImageDraw.Draw(laag)
+
+    # smoothed vertex normals: the area-weighted mean of the faces around a
+    # point; corners that the model stores twice (seams of the map) count as one
+    p = v * schaal * ss  # model in supersampled pixels
+    _, punt = np.unique(np.round(v, 6), axis=0, return_inverse=True)
+    punt = punt.ravel()
+    a, b, c = p[fv[:, 0]], p[fv[:, 1]], p[fv[:, 2]]
+    vlak = np.cross(b - a, c - a)  # length: twice the area
+    som = np.zeros((punt.max() + 1, 3))
+    for k in range(3):
+        np.add.at(som, punt[fv[:, k]], vlak)
+    som /= np.maximum(np.linalg.norm(som, axis=1, keepdims=True), 1e-12)
+    normaal = som[punt]
+
+    # what the viewer sees
+    W, H = maat[0] * ss, maat[1] * ss
     cx, cy = midden[0] * ss, midden[1] * ss
-    for i in volgorde:
-        if not zichtbaar[i]:
-            continue
-        if tex is not None and vt is not None:
-            uv = vt[ft[i]].mean(axis=0)
-            th, tw = tex.shape[:2]
-            kleur = tex[int(np.clip((1 - uv[1]) * th, 0, th - 1)), int(np.clip(uv[0] * tw, 0, tw - 1))]
-        else:
-            kleur = np.array([0.6, 0.55, 0.5])
-        licht_i = omgeving + (1 - omgeving) * max(0.0, float(n[i] @ L)) ** 0.9
-        k = tuple(int(x) for x in np.clip(kleur * licht_i * 255 * 1.15, 0, 255)) + (255,)
-        pts = [(cx + p[0] * schaal * ss, cy - p[1] * schaal * ss) for p in (a[i], b[i], c[i])]
-        teken.polygon(pts, fill=k, outline=k)
-    rgba = np.asarray(laag, dtype=np.float64) / 255.0
-    # soften the flat facets: blur the colour inside the outline only
-    masker = rgba[..., 3]
-    zacht = rb.vervaag(rgba[..., :3] * masker[..., None], ss * 1.6)
-    gewicht = rb.vervaag(masker, ss * 1.6)
-    rgba[..., :3] = np.where(masker[..., None] > 0, zacht / np.maximum(gewicht, 1e-6)[..., None], 0)
+    xy = np.stack([cx + p[:, 0], cy - p[:, 1]], axis=1)
+    voor = fv[vlak[:, 2] > 0]
+    _, nummer, gew = _rasteriseer(xy, p[:, 2], voor, (W, H))
+    raak = nummer >= 0
+    tri = nummer[raak]
+    g = gew[raak]
+    hoek = voor[tri]
+    pos = np.einsum("nk,nkj->nj", g, p[hoek])
+    nrm = np.einsum("nk,nkj->nj", g, normaal[hoek])
+    nrm /= np.maximum(np.linalg.norm(nrm, axis=1, keepdims=True), 1e-12)
+
+    # shadows: a depth map of the body seen from the sun
+    e1 = np.cross(L, [0.0, 0.0, 1.0] if abs(L[2]) < 0.9 else [1.0, 0.0, 0.0])
+    e1 /= np.linalg.norm(e1)
+    e2 = np.cross(L, e1)
+    lx, ly, lz = p @ e1, p @ e2, p @ L
+    rand = 4
+    ox, oy = lx.min() - rand, ly.min() - rand
+    lmaat = (int(np.ptp(lx)) + 2 * rand + 1, int(np.ptp(ly)) + 2 * rand + 1)
+    lvlak = np.einsum("ij,j->i", vlak, L)
+    zdiep, _, _ = _rasteriseer(np.stack([lx - ox, ly - oy], axis=1), lz, fv[lvlak > 0], lmaat)
+    qx, qy, qz = pos @ e1 - ox - 0.5, pos @ e2 - oy - 0.5, pos @ L
+    # the depth of a surface seen at a slant from the sun changes fast from one
+    # texel of the depth map to the next: the allowance grows with the slant
+    cos_l = np.clip(nrm @ L, 0.05, 1.0)
+    stap = max(1.5, 0.004 * grootte * ss)  # spread of the taps that soften the shadow's edge
+    marge = 1.5 + np.minimum(1.7 * stap * np.sqrt(1 - cos_l ** 2) / cos_l, 8.0 * stap)
+    zon = np.zeros(len(pos))
+    # a few taps around the point soften the edge of the shadow
+    taps = [(dx, dy) for dx in (-stap, 0.0, stap) for dy in (-stap, 0.0, stap)]
+    for dx, dy in taps:
+        ix = np.clip(np.round(qx + dx).astype(np.int64), 0, lmaat[0] - 1)
+        iy = np.clip(np.round(qy + dy).astype(np.int64), 0, lmaat[1] - 1)
+        zon += (zdiep[iy, ix] <= qz + marge)
+    zon /= len(taps)
+
+    mu0 = np.clip(nrm @ L, 0.0, 1.0)
+    mu = np.clip(nrm[:, 2], 0.05, 1.0)
+    zacht = np.clip(mu0 / 0.12, 0, 1) ** 2 * (3 - 2 * np.clip(mu0 / 0.12, 0, 1))
+    ls = 2 * mu0 / (mu0 + mu + 1e-9)
+    helder = (0.5 * mu0 + 0.5 * ls * zacht) * zon
+    licht_i = omgeving + (1 - omgeving) * helder
+
+    if tex is not None and vt is not None:
+        # the maps of these models are cylindrical: u = (longitude - 90 deg) / 360,
+        # v = (latitude + 90 deg) / 180 of the point in the model's own frame; working
+        # them out per pixel leaves no seam where the map closes on itself
+        q = np.einsum("nk,nkj->nj", g, eigen[hoek])
+        lengte = np.degrees(np.arctan2(q[:, 1], q[:, 0]))
+        breedte = np.degrees(np.arcsin(np.clip(q[:, 2] / np.maximum(np.linalg.norm(q, axis=1), 1e-12), -1, 1)))
+        uu, vv = (lengte - 90.0) / 360.0, (breedte + 90.0) / 180.0
+        rand = np.clip((0.4 - nrm[:, 2]) / 0.3, 0, 1)[:, None]
+        kleur = _bilineair(tex, uu, vv) * (1 - rand) + _bilineair(tex_zacht, uu, vv) * rand
+    else:
+        kleur = np.broadcast_to(np.array([0.6, 0.55, 0.5]), (len(tri), 3))
+    rgba = np.zeros((H, W, 4))
+    rgba[raak, :3] = np.clip(kleur * licht_i[:, None] * 1.15, 0, 1)
+    rgba[raak, 3] = 1.0
     rgba[..., :3] *= rgba[..., 3:4]
     klein = rb.verklein(rgba, ss)
     a = klein[..., 3:4]
