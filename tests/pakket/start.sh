@@ -39,9 +39,9 @@ wacht_op_venster() {  # title pattern, seconds
     return 1
 }
 
-wacht_op_venster '^    KOSMIDO - MENU$' 15 || fout "het intro verschijnt niet"
+wacht_op_venster 'KOSMIDO - MENU$' 15 || fout "het intro verschijnt niet"
 echo "intro gezien"
-wacht_op_venster '^  STERRENPAD - MENU$' 15 || fout "het menu verschijnt niet"
+wacht_op_venster 'STERRENPAD - MENU$' 15 || fout "het menu verschijnt niet"
 echo "menu gezien"
 # The music starts with the menu; a failure would show now.
 i=0
