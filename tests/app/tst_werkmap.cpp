@@ -152,6 +152,7 @@ private slots:
             QSKIP("a folder of another user can only be made as root");
         const bool wisselt = alsGewoneGebruiker && alsRoot;
         const uid_t gebruiker = wisselt ? niemand : ::geteuid();
+        const gid_t groep = wisselt ? gid_t(niemand) : ::getegid();
 
         QTemporaryDir tmp;
         QVERIFY(tmp.isValid());
@@ -187,7 +188,7 @@ private slots:
         QVERIFY(QDir().mkpath(pad("home")));
         QVERIFY(QDir().mkpath(pad("xdg")));
         for (const char* m : {"home", "xdg"})
-            QCOMPARE(::chown(QFile::encodeName(pad(m)).constData(), gebruiker, gebruiker), 0);
+            QCOMPARE(::chown(QFile::encodeName(pad(m)).constData(), gebruiker, groep), 0);
         const QString eigen = metXdg ? pad("xdg/sterrenpad") : pad("home/.cache/sterrenpad");
         if (voorbereiding == "bestaand") {
             // Left by an earlier run: the right links and a temp.gif of a run that broke off.
@@ -215,7 +216,7 @@ private slots:
             QCOMPARE(::chown(QFile::encodeName(eigen).constData(), niemand, niemand), 0);
         } else if (voorbereiding == "cache alleen lezen") {
             QVERIFY(QDir().mkpath(pad("home/.cache")));
-            QCOMPARE(::chown(QFile::encodeName(pad("home/.cache")).constData(), gebruiker, gebruiker), 0);
+            QCOMPARE(::chown(QFile::encodeName(pad("home/.cache")).constData(), gebruiker, groep), 0);
             ::chmod(QFile::encodeName(pad("home/.cache")).constData(), 0555);
         }
 
