@@ -1,6 +1,7 @@
 // Sterrenpad: an educational program about the solar system, the universe and the night sky.
 
 #include "schermen.h"
+#include "werkmap.h"
 
 #include "clipschermen.h"
 #include "frmroteren2.h"
@@ -19,6 +20,10 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Sterrenpad"));
+    app.setDesktopFileName(QStringLiteral("sterrenpad"));
+    // Tunes, clips and the word list are read from the working folder: the start folder when it
+    // holds them, otherwise a folder of our own per user (see werkmap.h).
+    Werkmapregel::pasToe();
     // Hiding a screen ends nothing; the program ends when no screen is loaded any more.
     app.setQuitOnLastWindowClosed(false);
 

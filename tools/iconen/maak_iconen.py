@@ -1,7 +1,9 @@
 #!/usr/bin/python3
-"""Draws the program's toolbar icons, the Delvora logo and the hand cursor as SVG.
+"""Draws the program's toolbar icons, the Delvora logo and the hand cursor as SVG,
+and the program's own icon for the menu entry.
 
-Writes into src/app/iconen/ (or the folder given as the first argument).
+Writes into src/app/iconen/ and pakket/sterrenpad.svg (or all into the folder
+given as the first argument).
 Everything is drawn here from scratch; the files only use what Qt Svg renders
 (SVG Tiny 1.2: paths, basic shapes, gradients, groups, transforms).
 
@@ -14,6 +16,8 @@ import sys
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 STANDAARD_DOEL = os.path.normpath(os.path.join(HIER, "..", "..", "src", "app", "iconen"))
+# The program's own icon goes with the package files.
+PROGRAMMA_ICOON = os.path.normpath(os.path.join(HIER, "..", "..", "pakket", "sterrenpad.svg"))
 
 LIJN = "#1E2430"  # outline of every symbol
 
@@ -509,6 +513,48 @@ def hand():
     return s
 
 
+# ---------------------------------------------------------------------------
+# The program's own icon (menu entry, hicolor theme): a night sky with a ringed
+# planet and a path of small stars leading up to a big yellow star. 128 x 128.
+
+def ster(cx, cy, r_buiten, r_binnen, draai=-90):
+    """A five-pointed star as polygon points."""
+    punten = []
+    for k in range(10):
+        r = r_buiten if k % 2 == 0 else r_binnen
+        a = math.radians(draai + 36 * k)
+        punten.append(f"{getal(cx + r * math.cos(a))},{getal(cy + r * math.sin(a))}")
+    return " ".join(punten)
+
+
+def programma_icoon():
+    s = kop(128, 128, "Sterrenpad")
+    s += "<defs>"
+    s += verloop("nacht", 0, 6, 0, 122, [(0, "#24397E"), (0.6, "#101A4A"), (1, "#060A22")])
+    s += verloop("planeet", 26, 0, 70, 0, [(0, "#F6C873"), (0.55, "#D98A3A"), (1, "#8E4E1C")])
+    s += verloop("ster", 0, 14, 0, 58, [(0, "#FFF6B0"), (0.5, "#FFD23A"), (1, "#F29A0E")])
+    s += "</defs>\n"
+    s += '<rect x="6" y="6" width="116" height="116" rx="22" ry="22" fill="url(#nacht)" stroke="#0B1232" stroke-width="2"/>\n'
+    # far stars
+    for x, y, r in ((22, 22, 1.6), (40, 14, 1.1), (60, 30, 1.3), (18, 48, 1.2), (110, 72, 1.5),
+                    (100, 100, 1.2), (80, 112, 1.1), (112, 18, 1.1), (70, 60, 1.0), (30, 110, 1.0)):
+        s += f'<circle cx="{x}" cy="{y}" r="{r}" fill="#E8EEFF"/>\n'
+    # the path: small stars growing towards the big one
+    pad = ((54, 70, 2.6), (63, 62, 3.2), (71, 53, 3.8), (78, 44, 4.4))
+    for x, y, r in pad:
+        s += f'<polygon points="{ster(x, y, r, r * 0.45)}" fill="#FFE27A"/>\n'
+    # the big star
+    s += (f'<polygon points="{ster(94, 32, 22, 9.5)}" fill="url(#ster)" stroke="#9A5A06" '
+          'stroke-width="2" stroke-linejoin="round"/>\n')
+    # the ringed planet: the back of the ring, the ball, the front of the ring
+    ring = 'transform="rotate(-18 44 86)" fill="none" stroke="#E9DDB8" stroke-width="5"'
+    s += f'<path d="M10,86 A34,9 0 0 1 78,86" {ring} opacity="0.8"/>\n'
+    s += '<circle cx="44" cy="86" r="22" fill="url(#planeet)" stroke="#5A3010" stroke-width="1.5"/>\n'
+    s += f'<path d="M78,86 A34,9 0 0 1 10,86" {ring}/>\n'
+    s += "</svg>\n"
+    return s
+
+
 BESTANDEN = {
     "muziek.svg": muziek,
     "muziekkeuze.svg": notenbalk,
@@ -533,7 +579,10 @@ def main():
     for naam, maak in BESTANDEN.items():
         with open(os.path.join(doel, naam), "w", encoding="utf-8") as f:
             f.write(maak())
-    print(f"{len(BESTANDEN)} bestanden geschreven in {doel}")
+    icoon = os.path.join(doel, "sterrenpad.svg") if len(sys.argv) > 1 else PROGRAMMA_ICOON
+    with open(icoon, "w", encoding="utf-8") as f:
+        f.write(programma_icoon())
+    print(f"{len(BESTANDEN)} bestanden geschreven in {doel}, het programma-icoon in {icoon}")
 
 
 if __name__ == "__main__":
