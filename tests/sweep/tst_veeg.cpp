@@ -166,12 +166,13 @@ public:
             if (zij && zij != pagina) {
                 for (QPushButton* k : zij->findChildren<QPushButton*>())
                     klik(k);
-                klok.wacht(1500);
+                // The clip screen's timer fires every millisecond: a tenth of a second is plenty.
+                klok.wacht(100);
                 // As if the clip had ended (without waiting for it): the screen with two clips
                 // goes on to its second one.
                 for (MediaPlayer* speler : zij->findChildren<MediaPlayer*>())
                     speler->Stop();
-                klok.wacht(1500);
+                klok.wacht(100);
                 QTest::qWait(300);
                 klik(zij->findChild<QWidget*>(QStringLiteral("imgVerder")));
                 klok.wacht(500);
