@@ -3,6 +3,8 @@
 # normal build in build/, then the same suite built with AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-asan/, where the first report of either, or a leak that
 # tests/lsan.supp does not name, fails the test it happens in.
+# The content sweep (tst_veeg) runs in the normal build only: it walks the same screens 276
+# times and would take most of an hour there.
 # Arguments go to both ctest runs; SP_SANITIZERS=nee leaves the second run out.
 set -e
 hier=$(cd "$(dirname "$0")" && pwd)
@@ -23,8 +25,10 @@ cmake --build "$hier/build"
 
 cmake -S "$hier" -B "$hier/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSP_SANITIZE=ON $starter
 cmake --build "$hier/build-asan"
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_init_order=1:check_initialization_order=1"
+# The complete unwinder for leaks: the suppressions name functions inside libraries built
+# without frame pointers.
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0:strict_init_order=1:check_initialization_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$hier/tests/lsan.supp:print_suppressions=0"
 cd "$hier/build-asan"
-ctest --output-on-failure "$@"
+ctest --output-on-failure -E '^tst_veeg$' "$@"

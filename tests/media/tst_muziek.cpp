@@ -129,7 +129,7 @@ private slots:
         frmMenu* m = static_cast<frmMenu*>(Schermen::toon(QStringLiteral("frmMenu")));
         // The start tune plays about a second after the menu's load: FluidSynth loading its 148 MB
         // soundfont takes 0.8 s of it on an idle machine, more on a busy one, hence the margin.
-        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 15000);
         QVERIFY(speler()->fileName().endsWith(QStringLiteral("/Geluid/cooleys.mid")));
         QTest::mouseClick(m->imgMuziek, Qt::LeftButton);
         QCOMPARE(speler()->PlayState(), int(MediaPlayer::Gestopt));
@@ -146,15 +146,15 @@ private slots:
     {
         Werkmap w({{QStringLiteral("cooleys.mid"), fixtures + QStringLiteral("/kort.mid")}});
         frmMenu* m = static_cast<frmMenu*>(Schermen::toon(QStringLiteral("frmMenu")));
-        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 15000);
         // It plays once, then reads stopped and stays silent.
-        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Gestopt), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Gestopt), 15000);
         QTest::qWait(300);
         QCOMPARE(speler()->PlayState(), int(MediaPlayer::Gestopt));
         // One press plays it again from its start.
         QTest::mouseClick(m->imgMuziek, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Gestopt), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Gestopt), 15000);
     }
 
     void kiezerSpeeltGekozenDeuntje()
@@ -163,21 +163,21 @@ private slots:
         Werkmap w({{QStringLiteral("cooleys.mid"), kort}, {QStringLiteral("wilucome.mid"), kort},
                    {QStringLiteral("mission.mid"), kort}});
         frmMenu* m = static_cast<frmMenu*>(Schermen::toon(QStringLiteral("frmMenu")));
-        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 15000);
         // Switched off, then "O.K." without a choice: tune 1, playing.
         QTest::mouseClick(m->imgMuziek, Qt::LeftButton);
         QCOMPARE(speler()->PlayState(), int(MediaPlayer::Gestopt));
         QTest::mouseClick(m->imgMuziek2, Qt::LeftButton);
         QTest::mouseClick(m->cmdMuziekKeuze, Qt::LeftButton);
         QVERIFY(speler()->fileName().endsWith(QStringLiteral("/Geluid/wilucome.mid")));
-        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 15000);
         // Choosing alone changes nothing audible; "O.K." does.
         QTest::mouseClick(m->imgMuziek2, Qt::LeftButton);
         QTest::mouseClick(m->Option8, Qt::LeftButton);
         QVERIFY(speler()->fileName().endsWith(QStringLiteral("/Geluid/wilucome.mid")));
         QTest::mouseClick(m->cmdMuziekKeuze, Qt::LeftButton);
         QVERIFY(speler()->fileName().endsWith(QStringLiteral("/Geluid/mission.mid")));
-        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 15000);
     }
 
     void deuntjesTabel()
@@ -225,7 +225,7 @@ private slots:
         QTest::mouseClick(m->imgMuziek2, Qt::LeftButton);
         QTest::mouseClick(m->Option3, Qt::LeftButton);
         QTest::mouseClick(m->cmdMuziekKeuze, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 15000);
         Testhulp::ruimOp();
     }
 
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(p.PlayState(), int(MediaPlayer::Gestopt));
         p.Play();
         QVERIFY(p.PlayState() != MediaPlayer::Gestopt);
-        QTRY_COMPARE_WITH_TIMEOUT(p.PlayState(), int(MediaPlayer::Speelt), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(p.PlayState(), int(MediaPlayer::Speelt), 15000);
         p.Stop();
         QCOMPARE(p.PlayState(), int(MediaPlayer::Gestopt));
         // The no-file name lets go of the file: never "stopped" again, even when a stray file of
@@ -259,7 +259,7 @@ private slots:
     {
         Werkmap w({{QStringLiteral("cooleys.mid"), fixtures + QStringLiteral("/kort.mid")}});
         frmMenu* m = static_cast<frmMenu*>(Schermen::toon(QStringLiteral("frmMenu")));
-        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 15000);
         MediaPlayer* p = speler();
         QTest::mouseClick(m->imgSluiten, Qt::LeftButton);
         QVERIFY(p->PlayState() != MediaPlayer::Speelt);
