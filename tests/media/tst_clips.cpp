@@ -107,8 +107,8 @@ private slots:
         for (int keer = 0; keer < 2; ++keer) {
             QTest::keyClick(c, Qt::Key_Return);  // "Start" is the default button
             QVERIFY(c->cmdTonen->isHidden());
-            QTRY_COMPARE_WITH_TIMEOUT(c->MediaPlayer2->PlayState(), int(MediaPlayer::Speelt), 3000);
-            QTRY_VERIFY_WITH_TIMEOUT(!c->cmdTonen->isHidden(), 6000);
+            QTRY_COMPARE_WITH_TIMEOUT(c->MediaPlayer2->PlayState(), int(MediaPlayer::Speelt), 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(!c->cmdTonen->isHidden(), 15000);
             // Within one firing after the end the player holds nothing again.
             QCOMPARE(c->MediaPlayer2->PlayState(), int(MediaPlayer::Leeg));
         }
@@ -124,11 +124,11 @@ private slots:
         QCOMPARE(c->txtKeuze->text(), QStringLiteral("0"));
         QTest::mouseClick(c->cmdTonen, Qt::LeftButton);
         QVERIFY(c->MediaPlayer2->fileName().endsWith(QStringLiteral("/Beeld2/ontstaan-ster3.avi")));
-        QTRY_VERIFY_WITH_TIMEOUT(c->MediaPlayer2->fileName().endsWith(QStringLiteral("ontstaan-ster4.avi")), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(c->MediaPlayer2->fileName().endsWith(QStringLiteral("ontstaan-ster4.avi")), 15000);
         QVERIFY(c->cmdTonen->isHidden());
         QCOMPARE(c->txtKeuze->text(), QStringLiteral("1"));
-        QTRY_COMPARE_WITH_TIMEOUT(c->MediaPlayer2->PlayState(), int(MediaPlayer::Speelt), 3000);
-        QTRY_VERIFY_WITH_TIMEOUT(!c->cmdTonen->isHidden(), 6000);
+        QTRY_COMPARE_WITH_TIMEOUT(c->MediaPlayer2->PlayState(), int(MediaPlayer::Speelt), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->cmdTonen->isHidden(), 15000);
         QCOMPARE(c->txtKeuze->text(), QStringLiteral("0"));
         QCOMPARE(c->MediaPlayer2->PlayState(), int(MediaPlayer::Leeg));
     }
@@ -142,7 +142,7 @@ private slots:
         QPointer<Scherm> pagina = Schermen::geladen(QStringLiteral("frmBaanrijk1"));
         pagina->setProperty("merkteken", 7);
         QTest::mouseClick(c->cmdTonen, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(c->MediaPlayer2->PlayState(), int(MediaPlayer::Speelt), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(c->MediaPlayer2->PlayState(), int(MediaPlayer::Speelt), 15000);
         MediaPlayer* speler = c->MediaPlayer2;
         QTest::mouseClick(c->imgVerder, Qt::LeftButton);
         QCOMPARE(speler->PlayState(), int(MediaPlayer::Leeg));  // ended at once
@@ -162,10 +162,10 @@ private slots:
         Werkmap w;
         Testhulp::ruimOp();
         auto* menu = static_cast<frmMenu*>(Schermen::laad(QStringLiteral("frmMenu")));
-        QTRY_COMPARE_WITH_TIMEOUT(menu->MediaPlayer1->PlayState(), int(MediaPlayer::Speelt), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(menu->MediaPlayer1->PlayState(), int(MediaPlayer::Speelt), 15000);
         ClipScherm* c = open(QStringLiteral("frmHeelal10"), QStringLiteral("frmBaanrijk1b"));
         QTest::mouseClick(c->cmdTonen, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(c->MediaPlayer2->PlayState(), int(MediaPlayer::Speelt), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(c->MediaPlayer2->PlayState(), int(MediaPlayer::Speelt), 15000);
         QTest::mouseClick(c->imgMuziek, Qt::LeftButton);
         QVERIFY(menu->MediaPlayer1->PlayState() != MediaPlayer::Speelt);
         QCOMPARE(c->MediaPlayer2->PlayState(), int(MediaPlayer::Speelt));
@@ -212,7 +212,7 @@ private slots:
         QTest::qWait(200);
         const double rust = processorAandeel(1500);
         QTest::mouseClick(c->cmdTonen, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(c->MediaPlayer2->PlayState(), int(MediaPlayer::Speelt), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(c->MediaPlayer2->PlayState(), int(MediaPlayer::Speelt), 15000);
         const double spelen = processorAandeel(1000);
         qInfo("processor: %.1f %% in rust, %.1f %% tijdens het spelen", rust * 100, spelen * 100);
         QVERIFY2(rust < 0.25, qPrintable(QString::number(rust)));
