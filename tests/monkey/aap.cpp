@@ -65,6 +65,7 @@ private:
     int m_nummer = 0;
     int m_starts = 0;
     int m_tikken = 0;
+    int m_meldingen = 0;  // message boxes of the runs before the current one
     QMap<QString, int> m_perSoort;
     QStringList m_logboek;
 };
@@ -78,6 +79,7 @@ void Aap::log(const QString& regel)
 
 void Aap::start()
 {
+    m_meldingen += int(Testhulp::meldingen().size());
     Testhulp::ruimOp();
     m_klok.herstel();
     ++m_starts;
@@ -289,7 +291,7 @@ bool Aap::loop()
     }
     std::printf("zaad %llu: %d gebeurtenissen, %d starts, %d timertikken, %d meldingen; gebeurtenissen per scherm:\n",
                 static_cast<unsigned long long>(m_zaad), m_aantal, m_starts, m_tikken,
-                int(Testhulp::meldingen().size()));
+                m_meldingen + int(Testhulp::meldingen().size()));
     for (auto it = m_perSoort.cbegin(); it != m_perSoort.cend(); ++it)
         std::printf("  %-18s %6d\n", qPrintable(it.key()), it.value());
     std::fflush(stdout);
