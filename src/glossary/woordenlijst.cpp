@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace Woordenlijst {
 
@@ -46,8 +47,18 @@ std::optional<QList<Woord>> LeesWoordenlijst()
     QFile f(Paden::werkPad(map, bestand));
     if (!QFileInfo(f.fileName()).isFile() || !f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray inhoud = f.readAll();
-    if (f.error() != QFileDevice::NoError)
+    if (f.size() > grootsteBestand)
+        return std::nullopt;
+    // In pieces, up to one byte more than allowed: that byte tells a file that grew since, or
+    // that reports no size, from one that fits.
+    QByteArray inhoud;
+    while (inhoud.size() <= grootsteBestand) {
+        const QByteArray stuk = f.read(std::min<qint64>(64 * 1024, grootsteBestand + 1 - inhoud.size()));
+        if (stuk.isEmpty())
+            break;
+        inhoud += stuk;
+    }
+    if (f.error() != QFileDevice::NoError || inhoud.size() > grootsteBestand)
         return std::nullopt;
     return ontleed(inhoud);
 }

@@ -19,12 +19,16 @@ namespace Woordenlijst {
 
 inline const QString map = QStringLiteral("Data");
 inline const QString bestand = QStringLiteral("woordenlijst.txt");
+// A word list of a few thousand words takes a few hundred kilobytes; a larger file is no word
+// list and is read no further than this.
+inline constexpr qint64 grootsteBestand = 4 * 1024 * 1024;
 
 // Every byte value decoded as Windows-1252 does it (0x80-0x9F included).
 QString vanWindows1252(const QByteArray& bytes);
 
 QList<Woord> ontleed(const QByteArray& inhoud);
 
-// The entries of the word file; nothing when it is missing or cannot be read.
+// The entries of the word file; nothing when it is missing, is no regular file (a link to a
+// device or a named pipe), is larger than grootsteBestand or cannot be read.
 std::optional<QList<Woord>> LeesWoordenlijst();
 }

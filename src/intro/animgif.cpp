@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -75,9 +76,13 @@ void schrijfTijdelijk(const QByteArray& inhoud)
 
 int woord(const QByteArray& b, qsizetype i) { return quint8(b[i]) + 256 * quint8(b[i + 1]); }
 
+// The memory a decoded picture of this size takes, four bytes a pixel.
+qint64 beeldGeheugen(qint64 breedte, qint64 hoogte) { return breedte * hoogte * 4; }
+
 // One frame: the header and its bytes into "temp.gif", its delay and (from frame 2 on) its
-// position into element m - 1, the decoded picture too, then "temp.gif" goes again.
-void maakFrame(const QByteArray& kop, const QByteArray& frame, int m, BeeldReeks& frames)
+// position into element m - 1, the decoded picture too, then "temp.gif" goes again. geheugen
+// counts the memory of the decoded frames so far; no frame is decoded past grootsteGeheugen.
+void maakFrame(const QByteArray& kop, const QByteArray& frame, int m, BeeldReeks& frames, qint64& geheugen)
 {
     schrijfTijdelijk(kop + frame);
     if (frame.size() < 5)
@@ -97,9 +102,19 @@ void maakFrame(const QByteArray& kop, const QByteArray& frame, int m, BeeldReeks
     element->tag = QString::number(vertraging);
     QImageReader lezer(tijdelijkBestand);
     lezer.setDecideFormatFromContent(true);
+    // Before decoding: the logical screen the header gives, and the size the reader reports.
+    qint64 verwacht = kop.size() >= 10 ? beeldGeheugen(woord(kop, 6), woord(kop, 8)) : 0;
+    const QSize grootte = lezer.size();
+    if (grootte.isValid())
+        verwacht = std::max(verwacht, beeldGeheugen(grootte.width(), grootte.height()));
+    if (geheugen + verwacht > grootsteGeheugen)
+        throw Mislukt{FoutTeGroot};
     const QImage beeld = lezer.read();
     if (beeld.isNull())
         throw Mislukt{FoutDecoderen};
+    geheugen += std::max(qint64(beeld.sizeInBytes()), beeldGeheugen(beeld.width(), beeld.height()));
+    if (geheugen > grootsteGeheugen)
+        throw Mislukt{FoutTeGroot};
     element->zetPlaatje(QPixmap::fromImage(beeld));
     if (!QFile::remove(tijdelijkBestand))
         throw Mislukt{FoutVerwijderen};
@@ -135,6 +150,7 @@ bool LaadAnimGif(const QString& pad, BeeldReeks& frames)
         }
 
         int m = 0;
+        qint64 geheugen = 0;
         qsizetype s = k1 + 3;
         bool gevonden = true;
         while (gevonden) {
@@ -144,14 +160,14 @@ bool LaadAnimGif(const QString& pad, BeeldReeks& frames)
             if (gevonden) {
                 if (m > meesteFrames)
                     throw Mislukt{FoutTeVeelFrames};
-                maakFrame(kop, inhoud.mid(s - 1, k + 2 - (s - 1)), m, frames);
+                maakFrame(kop, inhoud.mid(s - 1, k + 2 - (s - 1)), m, frames, geheugen);
                 s = k + 3;
             }
             QCoreApplication::processEvents();
         }
         // The last frame runs to the end of the file, if at least two bytes follow its label.
         if (s + 1 < lengte)
-            maakFrame(kop, inhoud.mid(s - 1), m, frames);
+            maakFrame(kop, inhoud.mid(s - 1), m, frames, geheugen);
 
         laatsteFrame = frames.aantal() - 1;
         return true;

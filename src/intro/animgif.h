@@ -44,12 +44,15 @@ enum Fout : int {
     FoutTeKort = 3,        // a frame ends before a field that must be read
     FoutDecoderen = 4,     // a frame cannot be decoded into a picture
     FoutVerwijderen = 5,   // "temp.gif" cannot be deleted
-    FoutTeGroot = 6,       // the file is too large to hold in memory
+    FoutTeGroot = 6,       // the file, or its decoded frames together, too large to hold in memory
     FoutTeVeelFrames = 7,  // more frames than an animation can sensibly have
 };
 
 inline constexpr qint64 grootsteBestand = 64 * 1024 * 1024;
 inline constexpr int meesteFrames = 4000;
+// Every frame is decoded to the whole logical screen of the GIF, four bytes a pixel. The decoded
+// frames together may take this much; the intro's 24 frames of 801 x 559 take 43 MB.
+inline constexpr qint64 grootsteGeheugen = 256 * 1024 * 1024;
 inline const QString tijdelijkBestand = QStringLiteral("temp.gif");
 
 bool LaadAnimGif(const QString& pad, BeeldReeks& frames);

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -346,6 +347,65 @@ private slots:
                 QVERIFY2(QString::localeAwareCompare(sleutel(woorden[i - 1].woord), sleutel(woorden[i].woord)) <= 0,
                          qPrintable(woorden[i].woord));
         }
+    }
+
+    // Files that are no word list: the reader refuses them without reading them whole, and the
+    // glossary opens empty with its one message. Around the limit: a file of exactly
+    // grootsteBestand bytes is read, one byte more is not.
+    void vijandigeBestanden_data()
+    {
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<bool>("gelezen");
+        QTest::newRow("precies de grens") << "grens" << true;
+        QTest::newRow("een byte te veel") << "grens+1" << false;
+        QTest::newRow("ijl bestand van 300 MB") << "ijl" << false;
+        QTest::newRow("eindeloze regel") << "regel" << false;
+        QTest::newRow("koppeling naar /dev/zero") << "nul" << false;
+        QTest::newRow("benoemde pijp") << "pijp" << false;
+        QTest::newRow("koppeling naar een benoemde pijp") << "pijpkoppeling" << false;
+    }
+    void vijandigeBestanden()
+    {
+        QFETCH(QString, soort);
+        QFETCH(bool, gelezen);
+        Werkmap w(QByteArray{});
+        const QString pad = w.map.filePath(QStringLiteral("Data/woordenlijst.txt"));
+        const QByteArray regel = "komeet|Een brok ijs en stof.\r\n";
+        QByteArray inhoud;
+        if (soort.startsWith(QLatin1String("grens"))) {
+            inhoud = regel.repeated(int(Woordenlijst::grootsteBestand / regel.size()) + 1);
+            inhoud.truncate(Woordenlijst::grootsteBestand - 2);
+            inhoud.append("\r\n");
+            if (soort.endsWith(QLatin1Char('1')))
+                inhoud.append('x');
+            w.lijst(inhoud);
+        } else if (soort == QLatin1String("ijl")) {
+            // Sparse: it costs no disk space.
+            QFile f(pad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(300LL * 1024 * 1024));
+        } else if (soort == QLatin1String("regel")) {
+            w.lijst(QByteArray(int(Woordenlijst::grootsteBestand) + 4096, 'a'));
+        } else if (soort == QLatin1String("nul")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pad));
+        } else {
+            const QString pijp = soort == QLatin1String("pijp") ? pad : w.map.filePath(QStringLiteral("pijp"));
+            QCOMPARE(::mkfifo(QFile::encodeName(pijp).constData(), 0600), 0);
+            if (pijp != pad)
+                QVERIFY(QFile::link(pijp, pad));
+        }
+        const std::optional<QList<Woord>> woorden = Woordenlijst::LeesWoordenlijst();
+        QCOMPARE(woorden.has_value(), gelezen);
+        if (gelezen) {
+            // Read whole: every line, the last one too.
+            QCOMPARE(woorden->size(), int(inhoud.count('\n')));
+            QCOMPARE(*woorden, Woordenlijst::ontleed(inhoud));
+            return;
+        }
+        Schermen::toon(QStringLiteral("frmWoordenlijst"));
+        QCOMPARE(lijst()->cboZoek->aantal(), 0);
+        QCOMPARE(Testhulp::meldingen().size(), 1);
+        QCOMPARE(Testhulp::meldingen()[0].tekst, frmWoordenlijst::onleesbaar);
     }
 };
 

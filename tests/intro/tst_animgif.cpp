@@ -237,6 +237,47 @@ private slots:
         const bool gelukt = p.laad(inhoud);
         QVERIFY(gelukt || Testhulp::meldingen().size() == 1);
     }
+
+    // A decompression bomb: a few hundred bytes of one-pixel frames on a 4000 x 4000 logical
+    // screen, each decoded to 64 MB. The split stops with error 6 once the decoded frames would
+    // pass their budget, well before memory runs out; the frames made so far stay as after any
+    // other failure, and laatsteFrame keeps its value.
+    void decompressieBom()
+    {
+        GifBouwer g;
+        g.kop(4000, 4000).lus();
+        for (int i = 0; i < 40; ++i)
+            g.frame(1, 0, i, i);
+        g.einde();
+        QVERIFY(g.gif.size() < 1500);
+        const qint64 perFrame = 4000LL * 4000 * 4;
+        Proef p;
+        AnimGif::laatsteFrame = 7;
+        QVERIFY(!p.laad(g.gif));
+        QCOMPARE(Testhulp::meldingen().size(), 1);
+        QCOMPARE(Testhulp::meldingen()[0].tekst, fout(AnimGif::FoutTeGroot));
+        QCOMPARE(AnimGif::laatsteFrame, 7);
+        // The frames that fit were decoded; the next one was made but not decoded.
+        const int passen = int(AnimGif::grootsteGeheugen / perFrame);
+        QCOMPARE(p.geschreven.size(), passen + 1);
+        QCOMPARE(p.frames.aantal(), passen + 1);
+        for (int i = 0; i < passen; ++i)
+            QVERIFY(!p.frames[i]->plaatje().isNull());
+        QVERIFY(p.frames[passen]->plaatje().isNull());
+    }
+
+    // The budget is far above what the shipped intro needs: its frames take a sixth of it.
+    void meegeleverdeIntroPastRuim()
+    {
+        Proef p;
+        QVERIFY(AnimGif::LaadAnimGif(Paden::programmaPad(QStringLiteral("Beeld2"), QStringLiteral("sterren01.gif")),
+                                     p.frames));
+        qint64 geheugen = 0;
+        for (int i = 0; i < p.frames.aantal(); ++i)
+            geheugen += p.frames[i]->plaatje().toImage().sizeInBytes();
+        QVERIFY(geheugen > 0);
+        QVERIFY2(geheugen * 5 < AnimGif::grootsteGeheugen, qPrintable(QString::number(geheugen)));
+    }
 };
 
 QTEST_MAIN(TestAnimGif)

@@ -15,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -156,6 +158,45 @@ private slots:
         QCOMPARE(Schermen::geladen(QStringLiteral("frmIntro")), nullptr);
         QCOMPARE(Testhulp::programmaEinden(), 0);
         QVERIFY(Testhulp::meldingen().isEmpty());
+    }
+
+    // A working folder where "temp.gif" cannot be written (a read-only folder, such as a per-user
+    // folder made read-only): the intro shows "Error No. 2 when reading file" once, shows what
+    // it has, and the menu follows on time. The shipped animation is used.
+    void alleenLezenWerkmap()
+    {
+        Testhulp::Werkmap w;
+        QFile map(w.map.path());
+        QVERIFY(map.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                   QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        const auto terug = qScopeGuard([&] { map.setPermissions(map.permissions() | QFileDevice::WriteOwner); });
+        // The superuser writes into read-only folders; a folder named "temp.gif" then stands in
+        // for the folder's protection, it cannot be opened for writing either.
+        {
+            QFile proef(w.map.filePath(QStringLiteral("proef")));
+            if (proef.open(QIODevice::WriteOnly)) {
+                proef.close();
+                proef.remove();
+                QVERIFY(QDir(w.map.path()).mkdir(AnimGif::tijdelijkBestand));
+            }
+        }
+        Schermen::toon(QStringLiteral("frmIntro"));
+        auto* splash = static_cast<frmIntro*>(Schermen::geladen(QStringLiteral("frmIntro")));
+        QVERIFY(splash);
+        splash->Timer1->setEnabled(false);
+        splash->Timer1_Timer();
+        QVERIFY(intro());
+        QCOMPARE(Testhulp::meldingen().size(), 1);
+        QCOMPARE(Testhulp::meldingen()[0].tekst, QStringLiteral("Error No. 2 when reading file"));
+        QVERIFY(!intro()->tmrAnimGif->isEnabled());
+        QVERIFY(intro()->isVisible());
+        intro()->Timer1_Timer();
+        Testhulp::verwerkWachtrij();
+        QVERIFY(Schermen::geladen(QStringLiteral("frmMenu")));
+        QCOMPARE(intro(), nullptr);
+        QCOMPARE(Testhulp::meldingen().size(), 1);
+        QCOMPARE(Testhulp::programmaEinden(), 0);
+        QVERIFY(!QFileInfo(w.map.filePath(AnimGif::tijdelijkBestand)).isFile());
     }
 };
 

@@ -1,0 +1,107 @@
+// Fuzzing the word file. Built with clang's libFuzzer (tools/fuzz/fuzz_woordenlijst.sh) it
+// explores inputs; built without it, it replays the files it is given, as the test suite does
+// with the small corpus beside this file. Every input is written as Data/woordenlijst.txt, read,
+// and loaded into the glossary screen, where a few letters of it are typed, a word is chosen and
+// its meaning shown. No input may crash, read past a buffer, hang or lose a line's entry.
+// One hidden glossary screen serves every input (its load step runs again on emptied lists):
+// building and painting a screen for each input would leave the fuzzer a few runs a second.
+
+#include "bericht.h"
+#include "frmwoordenlijst.h"
+#include "keuzelijst.h"
+#include "schermen.h"
+#include "woordenlijst.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+QTemporaryDir* werkmap = nullptr;
+frmWoordenlijst* scherm = nullptr;
+
+void verwerk()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char naam[] = "fuzz_woordenlijst";
+    static char* argv[] = {naam, nullptr};
+    new QApplication(argc, argv);
+    Bericht::zetHandler([](const QString&, const QString&, Bericht::Icoon) {});
+    Schermen::zetEindeHandler([] {});
+    registreerWoordenlijstSchermen();
+    werkmap = new QTemporaryDir;
+    QDir::setCurrent(werkmap->path());
+    QDir().mkdir(Woordenlijst::map);
+    scherm = static_cast<frmWoordenlijst*>(Schermen::laad(QStringLiteral("frmWoordenlijst")));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray inhoud(reinterpret_cast<const char*>(data), qsizetype(size));
+    QFile f(QDir(Woordenlijst::map).filePath(Woordenlijst::bestand));
+    if (!f.open(QIODevice::WriteOnly))
+        return 0;
+    f.write(inhoud);
+    f.close();
+
+    const std::optional<QList<Woord>> woorden = Woordenlijst::LeesWoordenlijst();
+    // Every line gives at most one entry; a file this small is always read.
+    if (!woorden || woorden->size() > inhoud.count('\n') + 1)
+        std::abort();
+
+    scherm->cboZoek->lijst()->clear();
+    scherm->lstKolom2->clear();
+    scherm->cboZoek->zetTekst(QString());
+    scherm->Form_Load();
+    if (scherm->cboZoek->aantal() != woorden->size() || scherm->lstKolom2->count() != woorden->size())
+        std::abort();
+    if (!woorden->isEmpty()) {
+        // Type the first letters of a word somewhere in the list, choose the word typing found
+        // (or the last one), look up its meaning.
+        const Woord& w = woorden->at(int(size % std::size_t(woorden->size())));
+        scherm->cboZoek->zetTekst(w.woord.left(1 + int(size % 3)));
+        const int rij = scherm->cboZoek->eersteMetBegin(scherm->cboZoek->tekst());
+        scherm->cboZoek_Click(rij >= 0 ? rij : int(woorden->size()) - 1);
+        scherm->cmdZoek_Click();
+        scherm->cboZoek_Click(int(woorden->size()));  // one past the end
+    }
+    verwerk();
+    return 0;
+}
+
+#ifndef MET_LIBFUZZER
+int main(int argc, char* argv[])
+{
+    LLVMFuzzerInitialize(&argc, &argv);
+    int aantal = 0;
+    for (int i = 1; i < argc; ++i) {
+        const QFileInfo invoer(QString::fromLocal8Bit(argv[i]));
+        const QFileInfoList bestanden =
+            invoer.isDir() ? QDir(invoer.filePath()).entryInfoList(QDir::Files) : QFileInfoList{invoer};
+        for (const QFileInfo& b : bestanden) {
+            QFile f(b.filePath());
+            if (!f.open(QIODevice::ReadOnly))
+                return 1;
+            const QByteArray inhoud = f.readAll();
+            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(inhoud.constData()), std::size_t(inhoud.size()));
+            ++aantal;
+        }
+    }
+    std::printf("%d invoer(en) zonder fouten\n", aantal);
+    return aantal > 0 ? 0 : 1;
+}
+#endif
