@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
 #include <cerrno>
 #include <fcntl.h>
@@ -79,7 +79,8 @@ int woord(const QByteArray& b, qsizetype i) { return quint8(b[i]) + 256 * quint8
 // position into element m - 1, the decoded picture too, then "temp.gif" goes again.
 void maakFrame(const QByteArray& kop, const QByteArray& frame, int m, BeeldReeks& frames)
 {
-    schrijfTijdelijk(kop + frame);
+    const QByteArray bytes = kop + frame;
+    schrijfTijdelijk(bytes);
     if (frame.size() < 5)
         throw Mislukt{FoutTeKort};
     const std::int32_t vertraging = std::int32_t(woord(frame, 3)) * 10;
@@ -95,12 +96,12 @@ void maakFrame(const QByteArray& kop, const QByteArray& frame, int m, BeeldReeks
                            int(basis.boven + y * TwipsOmrekening::perPixelY()), basis.breedte, basis.hoogte});
     }
     element->tag = QString::number(vertraging);
-    QImageReader lezer(tijdelijkBestand);
-    lezer.setDecideFormatFromContent(true);
-    const QImage beeld = lezer.read();
+    // The picture of "temp.gif" is decoded from the very bytes just written to it: reading the
+    // file back would give the same bytes, only later.
+    QImage beeld = QImage::fromData(bytes, "GIF");
     if (beeld.isNull())
         throw Mislukt{FoutDecoderen};
-    element->zetPlaatje(QPixmap::fromImage(beeld));
+    element->zetPlaatje(QPixmap::fromImage(std::move(beeld)));
     if (!QFile::remove(tijdelijkBestand))
         throw Mislukt{FoutVerwijderen};
 }
