@@ -18,7 +18,7 @@ snel=0
 while [ $# -gt 0 ]; do
     case "$1" in
         --snel) snel=1; runs=1; stil_s=1; wandelingen=1 ;;
-        --runs) runs=$2; wandelingen=$2; shift ;;
+        --runs) runs=$2; shift ;;
         *) echo "usage: $0 [--snel] [--runs N]" >&2; exit 2 ;;
     esac
     shift
