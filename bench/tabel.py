@@ -41,7 +41,8 @@ def main(pad):
     rijen = []
 
     def rij(figuur, sp, peer, verhouding, doel, gehaald):
-        rijen.append((figuur, sp, peer, verhouding, doel, "yes" if gehaald else "NO"))
+        rijen.append((figuur, sp, peer, verhouding, doel,
+                      "—" if gehaald is None else "yes" if gehaald else "NO"))
 
     s = [(float(a), float(b)) for a, b in per.get("start", [])]
     v = [a / b for a, b in s]
@@ -60,7 +61,7 @@ def main(pad):
     p95 = [pct(w, 95) for w in walks]
     n = len(walks[0]) if walks else 0
     rij(f"page change p50, {n} changes per walk (ms)", spreiding(p50, "{:.1f}"), f"{FRAME_MS:.1f} frame",
-        spreiding([x / FRAME_MS for x in p50], "{:.2f}×"), "—", True)
+        spreiding([x / FRAME_MS for x in p50], "{:.2f}×"), "—", None)
     rij("page change p95 (ms)", spreiding(p95, "{:.1f}"), f"{FRAME_MS:.1f} frame",
         spreiding([x / FRAME_MS for x in p95], "{:.2f}×"), "≤ 33 ms", bool(p95) and med(p95) <= 33)
     koud = [[float(x) for x in r] for r in per.get("koud", [])]

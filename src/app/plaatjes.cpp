@@ -14,7 +14,7 @@ namespace {
 // Pictures decoded before, so that a page seen again needs no decoding. A file is known by its
 // path, its modification time and its size: a file that changed is decoded anew, so a page
 // always shows what its files hold when it loads.
-constexpr int grootteKB = 24 * 1024;
+constexpr int grootteKB = 8 * 1024;
 
 QCache<QString, QPixmap>& gedecodeerd()
 {
