@@ -8,6 +8,8 @@ namespace Plaatjes {
 
 // The picture in the file at a full path. A missing, unreadable or broken file gives an
 // empty pixmap: the control that receives it stays empty, and the pupil is not bothered.
+// Pictures decoded before are kept for a while (up to 8 MB), known by path, modification
+// time and size, so a page seen again shows its pictures without decoding them again.
 QPixmap laadBestand(const QString& pad);
 
 // The picture of a file in a folder under the program folder.

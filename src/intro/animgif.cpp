@@ -4,9 +4,11 @@
 #include "bericht.h"
 #include "twips.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
 #include <QPixmap>
 #include <algorithm>
@@ -84,7 +86,8 @@ qint64 beeldGeheugen(qint64 breedte, qint64 hoogte) { return breedte * hoogte * 
 // counts the memory of the decoded frames so far; no frame is decoded past grootsteGeheugen.
 void maakFrame(const QByteArray& kop, const QByteArray& frame, int m, BeeldReeks& frames, qint64& geheugen)
 {
-    schrijfTijdelijk(kop + frame);
+    const QByteArray bytes = kop + frame;
+    schrijfTijdelijk(bytes);
     if (frame.size() < 5)
         throw Mislukt{FoutTeKort};
     const std::int32_t vertraging = std::int32_t(woord(frame, 3)) * 10;
@@ -100,8 +103,12 @@ void maakFrame(const QByteArray& kop, const QByteArray& frame, int m, BeeldReeks
                            int(basis.boven + y * TwipsOmrekening::perPixelY()), basis.breedte, basis.hoogte});
     }
     element->tag = QString::number(vertraging);
-    QImageReader lezer(tijdelijkBestand);
-    lezer.setDecideFormatFromContent(true);
+    // The picture of "temp.gif" is decoded from the very bytes just written to it: reading the
+    // file back would give the same bytes, only later.
+    QBuffer bron;
+    bron.setData(bytes);
+    bron.open(QIODevice::ReadOnly);
+    QImageReader lezer(&bron);
     // Before decoding: the logical screen the header gives, and the size the reader reports.
     qint64 verwacht = kop.size() >= 10 ? beeldGeheugen(woord(kop, 6), woord(kop, 8)) : 0;
     const QSize grootte = lezer.size();
@@ -109,13 +116,13 @@ void maakFrame(const QByteArray& kop, const QByteArray& frame, int m, BeeldReeks
         verwacht = std::max(verwacht, beeldGeheugen(grootte.width(), grootte.height()));
     if (geheugen + verwacht > grootsteGeheugen)
         throw Mislukt{FoutTeGroot};
-    const QImage beeld = lezer.read();
+    QImage beeld = lezer.read();
     if (beeld.isNull())
         throw Mislukt{FoutDecoderen};
     geheugen += std::max(qint64(beeld.sizeInBytes()), beeldGeheugen(beeld.width(), beeld.height()));
     if (geheugen > grootsteGeheugen)
         throw Mislukt{FoutTeGroot};
-    element->zetPlaatje(QPixmap::fromImage(beeld));
+    element->zetPlaatje(QPixmap::fromImage(std::move(beeld)));
     if (!QFile::remove(tijdelijkBestand))
         throw Mislukt{FoutVerwijderen};
 }

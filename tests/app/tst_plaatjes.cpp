@@ -7,6 +7,7 @@
 #include "plaatjes.h"
 #include "testhulp.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -55,6 +56,37 @@ private slots:
         controle.zetPlaatje(plaatje);
         QCOMPARE(controle.heeftPlaatje(), !leeg);
         QVERIFY(Testhulp::meldingen().isEmpty());
+    }
+
+    // A picture decoded before is kept, but a file that changed since shows what it holds now:
+    // the same size with another time, or another size within the same second.
+    void veranderdBestandWordtOpnieuwGelezen()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("p.png"));
+        auto schrijf = [&](QColor kleur, int breedte) {
+            QImage b(breedte, 4, QImage::Format_RGB32);
+            b.fill(kleur);
+            QVERIFY(b.save(pad, "PNG"));
+        };
+        schrijf(Qt::red, 4);
+        QCOMPARE(Plaatjes::laadBestand(pad).toImage().pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(Plaatjes::laadBestand(pad).toImage().pixelColor(0, 0), QColor(Qt::red));
+        schrijf(Qt::blue, 4);
+        QFile f(pad);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        f.close();
+        QCOMPARE(Plaatjes::laadBestand(pad).toImage().pixelColor(0, 0), QColor(Qt::blue));
+        schrijf(Qt::green, 6);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        f.close();
+        const QPixmap groen = Plaatjes::laadBestand(pad);
+        QCOMPARE(groen.width(), 6);
+        QCOMPARE(groen.toImage().pixelColor(0, 0), QColor(Qt::green));
+        QVERIFY(QFile::remove(pad));
+        QVERIFY(Plaatjes::laadBestand(pad).isNull());
     }
 
     void mapIsGeenPlaatje() { QVERIFY(Plaatjes::laadBestand(QDir::tempPath()).isNull()); }

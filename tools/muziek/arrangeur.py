@@ -78,6 +78,7 @@ class Stuk:
         self.maatsoorten = []
         self.toonsoorten = []
         self.niveau_db = 0.0
+        self.hoogste_sterkte = 120  # velocities are kept at or under this
         self.sterkte_factor = 1.0
         self.swing = None
         self.zaad = zaad
@@ -205,7 +206,7 @@ class Stuk:
                 tb = max(0, self._tick(b) + int(round(schuif)))
                 te = max(tb + 1, self._tick(e) + int(round(schuif * 0.5)))
                 v = sterkte * self.sterkte_factor * extra + rng.gauss(0.0, p.sterkte_spreiding)
-                s.noot(tb, te - tb, k, toon, max(8, min(120, round(v))))
+                s.noot(tb, te - tb, k, toon, max(8, min(self.hoogste_sterkte, round(v))))
             sporen.append(s)
         eind = self._tick(self.einde()) + int(self.naklank_s * PPQ * self._ref_bpm / 60.0)
         return smf.schrijf(pad, sporen, PPQ, formaat=1, einde=eind)

@@ -15,7 +15,8 @@ run.
 
 Every tune is levelled (its `niveau_db`) so that FluidSynth with the General
 MIDI soundfont of fluid-soundfont-gm at its default gain renders it at about
--30 dBFS RMS, the piano piece at about -34 dBFS; controleer.py measures this.
+-23 LUFS integrated (EBU R128) with true peaks under -1 dBTP; bench/bench.sh measures this
+with ffmpeg's ebur128 filter.
 """
 
 import argparse

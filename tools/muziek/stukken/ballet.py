@@ -59,7 +59,7 @@ def maak():
     stuk.maatsoort(0, 4, 4)
     stuk.toonsoort(0, 2)
     stuk.tempo(0, BPM)
-    stuk.niveau_db = 2.0  # about -30 dBFS RMS in FluidSynth
+    stuk.niveau_db = 5.5  # -23 LUFS in FluidSynth
 
     cello = stuk.partij("Cello", 42, volume=106, pan=76, galm=56, onnauwkeurig_ms=8)
     viool = stuk.partij("Violen", 48, volume=108, pan=44, galm=56, onnauwkeurig_ms=8)

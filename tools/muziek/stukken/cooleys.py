@@ -36,7 +36,7 @@ def maak():
     stuk.maatsoort(0, 4, 4)
     stuk.toonsoort(0, 2, mineur=False)
     stuk.tempo(0, BPM)
-    stuk.niveau_db = 3.9  # about -30 dBFS RMS in FluidSynth
+    stuk.niveau_db = 7.7  # -23 LUFS in FluidSynth
     stuk.lilt(1.0, {0.5: 0.53})
 
     fluit = stuk.partij("Fluit", 73, volume=108, pan=46, galm=44, onnauwkeurig_ms=6)

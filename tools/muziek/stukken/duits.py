@@ -48,7 +48,7 @@ def maak():
     stuk.maatsoort(0, 3, 4)
     stuk.toonsoort(0, 1)
     stuk.tempo(0, BPM)
-    stuk.niveau_db = 3.2  # about -30 dBFS RMS in FluidSynth
+    stuk.niveau_db = 6.4  # -23 LUFS in FluidSynth
     stuk.lilt(3.0, {1 / 3: 0.315, 2 / 3: 0.655})
 
     viool = stuk.partij("Viool", 40, volume=104, pan=46, galm=46, onnauwkeurig_ms=7)

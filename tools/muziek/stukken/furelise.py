@@ -48,7 +48,8 @@ def maak():
     stuk.maatsoort(0, 3, 8)
     stuk.toonsoort(0, 0, mineur=True)
     stuk.tempo(0, BPM)
-    stuk.niveau_db = 4.8  # about -34 dBFS RMS in FluidSynth
+    stuk.niveau_db = 16.0  # -23 LUFS in FluidSynth
+    stuk.hoogste_sterkte = 127  # a solo piano needs the loudest notes to get there
     stuk.naklank_s = 3.5
     stuk.sterkte_factor = 1.3
 

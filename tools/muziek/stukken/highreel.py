@@ -30,7 +30,7 @@ def maak():
     stuk.maatsoort(0, 4, 4)
     stuk.toonsoort(0, 2)
     stuk.tempo(0, BPM)
-    stuk.niveau_db = 5.4  # about -30 dBFS RMS in FluidSynth
+    stuk.niveau_db = 9.0  # -23 LUFS in FluidSynth
     stuk.lilt(1.0, {0.5: 0.535})
 
     accordeon = stuk.partij("Accordeon", 21, volume=124, pan=40, galm=40, onnauwkeurig_ms=6)

@@ -85,7 +85,7 @@ def maak():
     stuk.maatsoort(0, 4, 4)
     stuk.toonsoort(0, -3, mineur=True)
     stuk.tempo(0, BPM)
-    stuk.niveau_db = 5.1  # about -30 dBFS RMS in FluidSynth
+    stuk.niveau_db = 8.7  # -23 LUFS in FluidSynth
 
     cello = stuk.partij("Celli", 42, volume=124, pan=52, galm=50, onnauwkeurig_ms=5)
     contrabas = stuk.partij("Contrabassen", 43, volume=124, pan=72, galm=50, onnauwkeurig_ms=5)

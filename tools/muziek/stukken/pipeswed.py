@@ -27,7 +27,7 @@ def maak():
     stuk.maatsoort(0, 6, 8)
     stuk.toonsoort(0, 1)
     stuk.tempo(0, BPM)
-    stuk.niveau_db = 4.4  # about -30 dBFS RMS in FluidSynth
+    stuk.niveau_db = 6.8  # -23 LUFS in FluidSynth
     stuk.lilt(1.5, {1 / 3: 0.365, 2 / 3: 0.685})
 
     doedelzak = stuk.partij("Doedelzak", 109, volume=108, pan=60, galm=48, onnauwkeurig_ms=4)

@@ -73,7 +73,7 @@ def maak():
     stuk.maatsoort(0, 4, 4)
     stuk.toonsoort(0, -1)
     stuk.tempo(0, BPM)
-    stuk.niveau_db = 4.7  # about -30 dBFS RMS in FluidSynth
+    stuk.niveau_db = 7.2  # -23 LUFS in FluidSynth
     stuk.lilt(1.0, {0.5: 0.56})
     rng = random.Random(2024)
 

@@ -34,7 +34,7 @@ def maak():
     stuk.maatsoort(0, 6, 8)
     stuk.toonsoort(0, 1)
     stuk.tempo(0, BPM)
-    stuk.niveau_db = 3.7  # about -30 dBFS RMS in FluidSynth
+    stuk.niveau_db = 7.5  # -23 LUFS in FluidSynth
     stuk.lilt(1.5, {1 / 3: 0.36, 2 / 3: 0.68})
 
     fluitje = stuk.partij("Fluitje", 74, volume=96, pan=50, galm=46, onnauwkeurig_ms=6)

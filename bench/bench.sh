@@ -1,0 +1,98 @@
+#!/bin/bash
+# Sterrenpad's benchmarks, each figure side by side with its peer in the same run.
+#
+#   bench/bench.sh            every figure, several runs after a warm-up (about 8 minutes)
+#   bench/bench.sh --snel     one run of each figure, short idle times: only shows that it works
+#   bench/bench.sh --runs N   N runs per figure
+#
+# Builds what it needs in bench/build (Release), starts Xvfb (1280 x 800) with openbox unless
+# BENCH_DISPLAY names a display to use, prints the table and writes it to bench/laatste.md.
+set -euo pipefail
+hier=$(cd "$(dirname "$0")" && pwd)
+wortel=$(dirname "$hier")
+bouw=${BENCH_BOUW:-$hier/build}  # BENCH_BOUW: another build folder of this tree
+runs=7
+stil_s=10
+wandelingen=10
+snel=0
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --snel) snel=1; runs=1; stil_s=1; wandelingen=1 ;;
+        --runs) runs=$2; shift ;;
+        *) echo "usage: $0 [--snel] [--runs N]" >&2; exit 2 ;;
+    esac
+    shift
+done
+
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-/work}
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+if [ ! -f "$bouw/build.ninja" ] && [ ! -f "$bouw/Makefile" ]; then
+    cmake -S "$wortel" -B "$bouw" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
+fi
+cmake --build "$bouw" -j2 --target sterrenpad sterrenbank kaal_venster venstertijd inhoud >/dev/null
+prog=$bouw/sterrenpad
+bank=$bouw/bench/sterrenbank
+
+uitvoer=$(mktemp -d)
+pids=()
+opruimen() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    rm -rf "$uitvoer"
+}
+trap opruimen EXIT
+
+if [ -n "${BENCH_DISPLAY:-}" ]; then
+    export DISPLAY=$BENCH_DISPLAY
+else
+    nummer=$((90 + RANDOM % 400))
+    Xvfb ":$nummer" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    pids+=($!)
+    export DISPLAY=":$nummer"
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+    sleep 1
+fi
+export QT_QPA_PLATFORM=xcb QT_MEDIA_BACKEND=gstreamer
+r=$uitvoer/ruw.txt
+echo "# $(date -u '+%Y-%m-%d %H:%M UTC'), load $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores" >"$r"
+
+echo "start ..." >&2
+for i in $(seq 0 "$runs"); do  # run 0 is the warm-up
+    a=$(cd "$prog" && "$bouw/bench/venstertijd" ./sterrenpad)
+    b=$("$bouw/bench/venstertijd" "$bouw/bench/kaal_venster")
+    [ "$i" -gt 0 ] && echo "start $a $b" >>"$r"
+    sleep 0.3
+done
+
+echo "gif ..." >&2
+"$bank" gif "$runs" >>"$r"
+
+echo "wandel ..." >&2
+(cd "$prog" && "$bank" wandel "$wandelingen") >>"$r" 2>/dev/null
+
+echo "stil ..." >&2
+leeg=$uitvoer/leeg
+mkdir -p "$leeg"
+(cd "$leeg" && "$bank" stil "$stil_s") >>"$r" 2>/dev/null
+
+echo "muziek ..." >&2
+(cd "$prog" && "$bank" muziek "$runs") >>"$r" 2>/dev/null
+
+echo "luidheid ..." >&2
+sf2=/usr/share/sounds/sf2/FluidR3_GM.sf2
+for tune in "$prog"/Geluid/*.mid; do
+    wav=$uitvoer/tune.wav
+    fluidsynth -ni -q -F "$wav" -r 48000 "$sf2" "$tune" >/dev/null 2>&1
+    meting=$(ffmpeg -nostats -hide_banner -i "$wav" -af ebur128=peak=true -f null - 2>&1 |
+        awk '/Integrated loudness:/ { s = 1 } s && /I:/ { i = $2 } /True peak:/ { t = 1 } t && /Peak:/ { p = $2 } END { print i, p }')
+    echo "luid $(basename "$tune") $meting" >>"$r"
+    [ "$snel" = 1 ] && break
+done
+
+if [ "$snel" = 1 ]; then
+    python3 "$hier/tabel.py" "$r"
+else
+    python3 "$hier/tabel.py" "$r" | tee "$hier/laatste.md"
+fi

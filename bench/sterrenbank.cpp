@@ -1,0 +1,318 @@
+// Measures Sterrenpad's figures in process, each beside its peer where it has one, and prints one
+// line per run: "<figure> <values...>". bench.sh runs it and makes the table.
+//
+//   sterrenbank gif RUNS       QMovie decoding every frame, then LaadAnimGif on the same file
+//   sterrenbank wandel RUNS    resident size at the menu, then RUNS walks over the 33 lesson pages
+//                              (after one warm-up walk): click to first paint of every page, and
+//                              the resident size after each walk. Needs a real window.
+//   sterrenbank stil SECONDS   processor time of a clip screen and of the orbit screen, idle
+//   sterrenbank muziek RUNS    loading the menu to the start tune playing
+
+#include "afbeelding.h"
+#include "animgif.h"
+#include "bericht.h"
+#include "clipschermen.h"
+#include "frmmenu.h"
+#include "frmroteren2.h"
+#include "frmwoordenlijst.h"
+#include "introschermen.h"
+#include "lesscherm.h"
+#include "mediaplayer.h"
+#include "menuschermen.h"
+#include "paden.h"
+#include "schermen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QImage>
+#include <QMovie>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+
+void wacht(int ms)
+{
+    QEventLoop lus;
+    QTimer::singleShot(ms, &lus, &QEventLoop::quit);
+    lus.exec();
+}
+
+double residentMB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& regel : f.readAll().split('\n'))
+        if (regel.startsWith("VmRSS:"))
+            return regel.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
+}
+
+double processorSeconden()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+void verwerk()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// ---------------------------------------------------------------- the GIF split
+
+int gif(int runs)
+{
+    const QString pad = Paden::programmaPad(QStringLiteral("Beeld2"), QStringLiteral("sterren01.gif"));
+    QTemporaryDir werk;
+    QDir::setCurrent(werk.path());
+    QWidget scherm;
+    auto* element0 = new Afbeelding(&scherm, QStringLiteral("imgAnimGif"), {0, 0, 12015, 8415});
+    BeeldReeks frames(element0);
+    int aantalMovie = 0;
+    for (int run = -1; run < runs; ++run) {  // run -1 is the warm-up
+        QElapsedTimer t;
+        t.start();
+        QMovie film(pad);
+        film.setCacheMode(QMovie::CacheNone);
+        // The file loops, so the movie would go on for ever: every frame once.
+        const int frameAantal = film.frameCount();
+        int n = 0;
+        for (int i = 0; i < frameAantal && film.jumpToNextFrame(); ++i) {
+            if (!film.currentImage().isNull())
+                ++n;
+        }
+        const double movie = ms(t);
+        t.restart();
+        const bool gelukt = AnimGif::LaadAnimGif(pad, frames);
+        const double split = ms(t);
+        aantalMovie = n;
+        if (!gelukt)
+            return 1;
+        if (run >= 0)
+            std::printf("gif %.2f %.2f %d %d\n", split, movie, frames.aantal(), aantalMovie);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- the walk
+
+LesScherm* zichtbarePagina()
+{
+    for (Scherm* s : Schermen::alleGeladen())
+        if (auto* l = qobject_cast<LesScherm*>(s); l && l->isVisible())
+            return l;
+    return nullptr;
+}
+
+// Waits for the first paint of a top-level window other than the one given.
+struct Verfwachter : QObject {
+    QPointer<QWidget> oud;
+    QWidget* nieuw = nullptr;
+    bool klaar = false;
+    QEventLoop* lus = nullptr;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (!nieuw && e->type() == QEvent::Paint && o->isWidgetType()) {
+            QWidget* w = static_cast<QWidget*>(o)->window();
+            if (w != oud && qobject_cast<Scherm*>(w)) {
+                nieuw = w;
+                // The whole window is painted in the same pass; the zero timer fires after it.
+                QTimer::singleShot(0, this, [this] {
+                    klaar = true;
+                    if (lus)
+                        lus->quit();
+                });
+            }
+        }
+        return false;
+    }
+};
+
+double klikTotVerf(QWidget* control)
+{
+    Verfwachter w;
+    w.oud = control->window();
+    qApp->installEventFilter(&w);
+    QEventLoop lus;
+    w.lus = &lus;
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    if (!w.klaar) {
+        QTimer::singleShot(5000, &lus, &QEventLoop::quit);
+        lus.exec();
+    }
+    const double tijd = ms(t);
+    qApp->removeEventFilter(&w);
+    return w.klaar ? tijd : -1;
+}
+
+frmMenu* menu() { return static_cast<frmMenu*>(Schermen::geladen(QStringLiteral("frmMenu"))); }
+
+// One walk over all 33 pages: the solar system and the universe at level 2, watching the sky.
+QList<double> wandeling()
+{
+    struct Onderwerp {
+        QString begin;
+        QStringList stappen;  // controls clicked on the visible page; "verder" is its next icon
+    };
+    const QList<Onderwerp> onderwerpen{
+        {QStringLiteral("img01"), QStringList(6, QStringLiteral("verder"))},
+        {QStringLiteral("img04"), QStringList(4, QStringLiteral("verder"))},
+        {QStringLiteral("img06"),
+         {"verder", "verder", "verder", "verder", "verder", "verder", "lbl01", "verder", "verder", "lbl02",
+          "verder", "verder", "lbl03", "verder", "verder", "verder", "cmdTonen", "verder", "verder", "lbl04",
+          "verder", "verder", "verder", "verder", "verder", "verder", "verder", "verder"}},
+    };
+    QList<double> tijden;
+    for (const Onderwerp& o : onderwerpen) {
+        QTest::mouseClick(menu()->opt2, Qt::LeftButton, {}, menu()->opt2->rect().center());
+        tijden << klikTotVerf(menu()->findChild<QWidget*>(o.begin));
+        verwerk();
+        for (const QString& stap : o.stappen) {
+            LesScherm* l = zichtbarePagina();
+            if (!l)
+                return {};
+            QWidget* control = stap == QLatin1String("verder")
+                                   ? (l->imgVerder2 && !l->imgVerder2->isHidden() ? l->imgVerder2 : l->imgVerder)
+                                   : l->findChild<QWidget*>(stap);
+            const double t = klikTotVerf(control);
+            verwerk();
+            if (zichtbarePagina())  // a change to a lesson page, not back to the menu
+                tijden << t;
+        }
+        wacht(100);
+    }
+    return tijden;
+}
+
+int wandel(int runs)
+{
+    Schermen::toon(QStringLiteral("frmMenu"));
+    wacht(2000);  // the start tune is playing by now
+    std::printf("menu %.1f\n", residentMB());
+    std::fflush(stdout);
+    double eersteNaWarm = -1;
+    for (int run = -1; run < runs; ++run) {
+        const QList<double> tijden = wandeling();
+        if (tijden.isEmpty())
+            return 1;
+        const double rss = residentMB();
+        if (run == -1) {
+            eersteNaWarm = rss;
+            QStringList t;
+            for (double x : tijden)
+                t << QString::number(x, 'f', 2);
+            std::printf("koud %s\n", qPrintable(t.join(QLatin1Char(' '))));
+        } else {
+            QStringList t;
+            for (double x : tijden)
+                t << QString::number(x, 'f', 2);
+            std::printf("pagina %s\n", qPrintable(t.join(QLatin1Char(' '))));
+            std::printf("rss %.1f %.1f\n", rss, rss - eersteNaWarm);
+        }
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- idle screens
+
+int stil(double seconden)
+{
+    for (const QString& soort : {QStringLiteral("frmBaanrijk1a"), QStringLiteral("frmRoteren2")}) {
+        Schermen::toon(soort);
+        wacht(1000);
+        QElapsedTimer t;
+        t.start();
+        const double voor = processorSeconden();
+        wacht(int(seconden * 1000));
+        const double procent = 100.0 * (processorSeconden() - voor) / (t.nsecsElapsed() / 1e9);
+        std::printf("stil %s %.2f\n", qPrintable(soort), procent);
+        std::fflush(stdout);
+        Algemeen::SluitAlles();
+        verwerk();
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- the start tune
+
+int muziek(int runs)
+{
+    for (int run = -1; run < runs; ++run) {
+        QElapsedTimer t;
+        t.start();
+        Schermen::toon(QStringLiteral("frmMenu"));
+        double tot = -1;
+        while (t.elapsed() < 10000) {
+            if (menu()->MediaPlayer1->PlayState() == MediaPlayer::Speelt) {
+                tot = ms(t);
+                break;
+            }
+            wacht(1);
+        }
+        if (run >= 0)
+            std::printf("muziek %.1f\n", tot);
+        std::fflush(stdout);
+        Algemeen::SluitAlles();
+        verwerk();
+        wacht(300);
+    }
+    return 0;
+}
+}
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: sterrenbank gif|wandel|stil|muziek N\n");
+        return 2;
+    }
+    // The program folder of the build, with every picture and tune beside the executable.
+    Paden::zetProgrammaMap(QStringLiteral(BENCH_PROGRAMMAMAP));
+    Schermen::zetEindeHandler([] {});
+    Bericht::zetHandler([](const QString& tekst, const QString&, Bericht::Icoon) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(tekst));
+    });
+    registreerIntroSchermen();
+    registreerMenuSchermen();
+    registreerLesSchermen();
+    registreerWoordenlijstSchermen();
+    registreerBaanSchermen();
+    registreerClipSchermen();
+
+    const QString wat = args.at(1);
+    const double n = args.at(2).toDouble();
+    if (wat == QLatin1String("gif"))
+        return gif(int(n));
+    if (wat == QLatin1String("wandel"))
+        return wandel(int(n));
+    if (wat == QLatin1String("stil"))
+        return stil(n);
+    if (wat == QLatin1String("muziek"))
+        return muziek(int(n));
+    return 2;
+}

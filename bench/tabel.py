@@ -1,0 +1,101 @@
+#!/usr/bin/python3
+"""Makes the table of bench.sh from the raw lines of sterrenbank, venstertijd and ffmpeg.
+
+Each row: figure, Sterrenpad, peer, ratio, target, met. Values are medians over the runs with
+the spread (lowest to highest) in brackets; ratios are taken pair by pair within a run."""
+
+import statistics
+import sys
+
+FRAME_MS = 1000 / 60
+
+
+def med(xs):
+    return statistics.median(xs) if xs else float("nan")
+
+
+def spreiding(xs, fmt):
+    if not xs:
+        return "-"
+    if len(xs) == 1:
+        return fmt.format(xs[0])
+    return f"{fmt.format(med(xs))} ({fmt.format(min(xs))}–{fmt.format(max(xs))})"
+
+
+def pct(xs, p):
+    xs = sorted(xs)
+    if not xs:
+        return float("nan")
+    k = (len(xs) - 1) * p / 100
+    lo, hi = int(k), min(int(k) + 1, len(xs) - 1)
+    return xs[lo] + (xs[hi] - xs[lo]) * (k - lo)
+
+
+def main(pad):
+    regels = [r.split() for r in open(pad) if r.strip()]
+    kop = [" ".join(r) for r in regels if r[0] == "#"]
+    per = {}
+    for r in regels:
+        if r[0] != "#":
+            per.setdefault(r[0], []).append(r[1:])
+    rijen = []
+
+    def rij(figuur, sp, peer, verhouding, doel, gehaald):
+        rijen.append((figuur, sp, peer, verhouding, doel,
+                      "—" if gehaald is None else "yes" if gehaald else "NO"))
+
+    s = [(float(a), float(b)) for a, b in per.get("start", [])]
+    v = [a / b for a, b in s]
+    rij("start to visible splash window (ms)", spreiding([a for a, _ in s], "{:.0f}"),
+        spreiding([b for _, b in s], "{:.0f}") + " bare Qt window", spreiding(v, "{:.2f}×"), "≤ 1.5×",
+        bool(v) and med(v) <= 1.5)
+
+    g = [(float(r[0]), float(r[1])) for r in per.get("gif", [])]
+    v = [a / b for a, b in g]
+    rij("splitting sterren01.gif (ms)", spreiding([a for a, _ in g], "{:.0f}"),
+        spreiding([b for _, b in g], "{:.0f}") + " QMovie", spreiding(v, "{:.2f}×"), "≤ 2× and < 150 ms",
+        bool(v) and med(v) <= 2 and med([a for a, _ in g]) < 150)
+
+    walks = [[float(x) for x in r] for r in per.get("pagina", [])]
+    p50 = [pct(w, 50) for w in walks]
+    p95 = [pct(w, 95) for w in walks]
+    n = len(walks[0]) if walks else 0
+    rij(f"page change p50, {n} changes per walk (ms)", spreiding(p50, "{:.1f}"), f"{FRAME_MS:.1f} frame",
+        spreiding([x / FRAME_MS for x in p50], "{:.2f}×"), "—", None)
+    rij("page change p95 (ms)", spreiding(p95, "{:.1f}"), f"{FRAME_MS:.1f} frame",
+        spreiding([x / FRAME_MS for x in p95], "{:.2f}×"), "≤ 33 ms", bool(p95) and med(p95) <= 33)
+    koud = [[float(x) for x in r] for r in per.get("koud", [])]
+    if koud:
+        rijen.append(("  first walk of a process (cold), p50 / p95 (ms)",
+                      f"{pct(koud[0], 50):.1f} / {pct(koud[0], 95):.1f}", "", "", "not a target", ""))
+
+    for naam, uitleg in (("frmBaanrijk1a", "clip screen"), ("frmRoteren2", "orbit screen")):
+        xs = [float(r[1]) for r in per.get("stil", []) if r[0] == naam]
+        rij(f"processor while idle, {uitleg} (% of a core)", spreiding(xs, "{:.2f}"), "—", "—", "≤ 3 %",
+            bool(xs) and med(xs) <= 3)
+
+    m = [float(r[0]) for r in per.get("menu", [])]
+    rij("resident size at the menu (MB)", spreiding(m, "{:.0f}"), "—", "—", "≤ 120 MB", bool(m) and med(m) <= 120)
+    groei = [float(r[1]) for r in per.get("rss", [])]
+    rij(f"growth over {len(groei)} walks (MB)", f"{groei[-1]:.1f}" if groei else "-", "—", "—", "< 2 MB",
+        bool(groei) and groei[-1] < 2)
+
+    mu = [float(r[0]) for r in per.get("muziek", [])]
+    rij("menu load to start tune playing (ms)", spreiding(mu, "{:.0f}"), "—", "—", "≤ 150 ms",
+        bool(mu) and min(mu) >= 0 and med(mu) <= 150)
+
+    for r in per.get("luid", []):
+        naam, i, p = r[0], float(r[1]), float(r[2])
+        rij(f"loudness {naam} (LUFS / dBTP)", f"{i:.1f} / {p:.1f}", "EBU R128", "—", "−23 ± 2, ≤ −1",
+            abs(i + 23) <= 2 and p <= -1)
+
+    print(*kop)
+    print()
+    print("| Figure | Sterrenpad | Peer | Ratio | Target | Met |")
+    print("|---|---|---|---|---|---|")
+    for r in rijen:
+        print("| " + " | ".join(r) + " |")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
