@@ -134,9 +134,10 @@ for n in 2 3 4; do
 done
 naar "$MENU" "menu" shift+Tab Return
 
-# The close icon: from the last topic row, Tab goes round to the name box, the level and the
+# The close icon: from the last topic row, Tab goes round to the name box, the level (one stop
+# for both options) and the
 # toolbar.
-toets Tab Tab Tab Tab Tab Tab Tab Tab
+toets Tab Tab Tab Tab Tab Tab Tab
 afdruk menu_sluiten
 naar '^  STERRENPAD$' "afscheid" Return
 i=0
