@@ -49,6 +49,8 @@ Scherm::Scherm(const QString& soort, Stijl stijl, const QString& titel, const QC
     }
 }
 
+Scherm::~Scherm() { Toegang::laatLos(this); }
+
 double Scherm::schaal() const
 {
     const double b = m_ontwerp.width() / TwipsOmrekening::perPixel;

@@ -18,6 +18,7 @@ public:
     enum class Stijl { VolScherm, VolSchermVast, Splash, Dialoog };
 
     Scherm(const QString& soort, Stijl stijl, const QString& titel, const QColor& achtergrond);
+    ~Scherm() override;
 
     const QString& soort() const { return m_soort; }
     Stijl stijl() const { return m_stijl; }

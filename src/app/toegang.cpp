@@ -185,6 +185,7 @@ public:
     PijlGroep(const QList<QWidget*>& leden, std::function<void(QWidget*, bool)> bijFocus, QObject* ouder)
         : QObject(ouder), m_bijFocus(std::move(bijFocus))
     {
+        setObjectName(QStringLiteral("spPijlGroep"));
         auto gesorteerd = leden;
         std::stable_sort(gesorteerd.begin(), gesorteerd.end(), [](const QWidget* a, const QWidget* b) {
             const Twips ta = plekVan(a);
@@ -271,7 +272,13 @@ void zetLeesvolgorde(QWidget* venster)
 void pijlGroep(const QList<QWidget*>& leden, std::function<void(QWidget*, bool)> bijFocus)
 {
     if (!leden.isEmpty())
-        new PijlGroep(leden, std::move(bijFocus), leden.first());
+        new PijlGroep(leden, std::move(bijFocus), leden.first()->window());
+}
+
+void laatLos(QWidget* venster)
+{
+    const auto groepen = venster->findChildren<QObject*>(QStringLiteral("spPijlGroep"), Qt::FindDirectChildrenOnly);
+    qDeleteAll(groepen);
 }
 
 void wissel(QWidget* uit, QWidget* aan)

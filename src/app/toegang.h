@@ -31,6 +31,10 @@ void zetLeesvolgorde(QWidget* venster);
 // gets the focus from the keyboard (true) and when it loses it (false).
 void pijlGroep(const QList<QWidget*>& leden, std::function<void(QWidget*, bool)> bijFocus = {});
 
+// Lets go of the window's arrow groups, before its controls are destroyed: a control that loses
+// the focus while it is destroyed must not call back into the half-destroyed screen.
+void laatLos(QWidget* venster);
+
 // Two controls that take turns at the same place: shows one and hides the other. When the
 // hidden one had the focus, the shown one takes it over, with its mark.
 void wissel(QWidget* uit, QWidget* aan);
