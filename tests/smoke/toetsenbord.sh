@@ -1,6 +1,6 @@
 #!/bin/sh
 # A walk through the real program in a real window (Xvfb with openbox) with the keyboard alone:
-# the menu, a name typed, the solar-system topic page by page, the glossary (a word looked up and
+# the menu, a name typed, the solar-system topic page by page with a clip screen, the glossary (a word looked up and
 # its meaning shown) and back, the orbit screen from its page and back, the universe topic to its
 # chapter index and a chapter chosen with the arrow keys, the observing topic, and the close icon,
 # the farewell and the end of the program. Windows are recognised by their titles; a new page of
@@ -76,6 +76,9 @@ xdotool type --delay 120 Noor
 toets shift+Tab Up Up
 afdruk menu_onderwerp
 naar "$ALGEMEEN" "zonnestelsel: eerste pagina" Return
+# Its button "Toon het eens" has the first focus and opens a clip screen; back with its last icon.
+naar "$ALGEMEEN" "filmscherm" Return
+naar "$ALGEMEEN" "zonnestelsel: eerste pagina weer" shift+Tab Return
 # Every page: Shift+Tab from the first focus reaches the toolbar's last icon, "next".
 naar "$ALGEMEEN" "zonnestelsel: tweede pagina" shift+Tab Return
 
