@@ -1,5 +1,8 @@
 #include "afbeelding.h"
 
+#include "toegang.h"
+
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -78,6 +81,8 @@ void Afbeelding::paintEvent(QPaintEvent*)
         p.drawRect(QRectF(r.left(), r.top(), dikte, r.height()));
         p.drawRect(QRectF(r.right() + 1 - dikte, r.top(), dikte, r.height()));
     }
+    if (m_toets)
+        m_toets->tekenMerk(p);
 }
 
 void Afbeelding::mousePressEvent(QMouseEvent* e) { m_klik.druk(e); }
@@ -88,6 +93,12 @@ void Afbeelding::mouseReleaseEvent(QMouseEvent* e)
 {
     if (m_klik.los(e, this))
         emit clicked();
+}
+
+void Afbeelding::connectNotify(const QMetaMethod& signaal)
+{
+    if (!m_toets && signaal == QMetaMethod::fromSignal(&Afbeelding::clicked))
+        m_toets = new Toetsbediening(this, [this] { emit clicked(); });
 }
 
 void Afbeelding::mouseMoveEvent(QMouseEvent* e)

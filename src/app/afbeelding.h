@@ -8,9 +8,11 @@
 #include <memory>
 
 class QSvgRenderer;
+class Toetsbediening;
 
 // A picture control: shows its picture stretched to its own box (without keeping the aspect
 // ratio), optionally with a thin frame, and reports clicks. A disabled picture ignores clicks.
+// Once a handler takes its clicks, the keyboard reaches it too (see Toetsbediening).
 // Its place is kept in twips as designed, so it can be read back exactly.
 class Afbeelding : public QWidget {
     Q_OBJECT
@@ -48,6 +50,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
+    void connectNotify(const QMetaMethod& signaal) override;
 
 private:
     QPixmap m_plaatje;
@@ -55,4 +58,5 @@ private:
     Twips m_twips;
     bool m_kader = false;
     Klik m_klik;
+    Toetsbediening* m_toets = nullptr;
 };

@@ -1,9 +1,13 @@
 #include "besturing.h"
 
+#include "toegang.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +28,21 @@ void Label::mouseMoveEvent(QMouseEvent* e)
 {
     e->accept();
     emit muisBeweegt();
+}
+
+void Label::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    if (m_toets && m_toets->merkZichtbaar()) {
+        QPainter p(this);
+        m_toets->tekenMerk(p);
+    }
+}
+
+void Label::connectNotify(const QMetaMethod& signaal)
+{
+    if (!m_toets && signaal == QMetaMethod::fromSignal(&Label::clicked))
+        m_toets = new Toetsbediening(this, [this] { emit clicked(); });
 }
 
 void Knop::paintEvent(QPaintEvent*)

@@ -15,6 +15,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
 class QWidget;
+class Toetsbediening;
 // Colours the screens use.
 namespace Kleur {
 inline const QColor zwart{0x00, 0x00, 0x00};
@@ -33,7 +34,8 @@ inline const QColor lichtcyaan{0xC0, 0xFF, 0xFF};
 QColor knopvlak();
 }
 
-// A label that also reports clicks and mouse movement over it.
+// A label that also reports clicks and mouse movement over it. Once a handler takes its clicks,
+// the keyboard reaches it too (see Toetsbediening).
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -48,9 +50,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void connectNotify(const QMetaMethod& signaal) override;
 
 private:
     Klik m_klik;
+    Toetsbediening* m_toets = nullptr;
 };
 
 // A push button whose caption wraps onto more lines when it is wider than the button, with the

@@ -1,6 +1,7 @@
 #include "scherm.h"
 
 #include "besturing.h"
+#include "toegang.h"
 #include "vorm.h"
 
 #include <QApplication>
@@ -33,6 +34,10 @@ Scherm::Scherm(const QString& soort, Stijl stijl, const QString& titel, const QC
         break;
     }
     setWindowTitle(titel);
+    // A screen reader names the window by its caption as designed, without the leading blanks and
+    // whatever the caption does later (the menu's marquee); the splash screen has none.
+    Toegang::installeer();
+    setAccessibleName(titel.trimmed().isEmpty() ? QStringLiteral("Sterrenpad") : titel.trimmed());
     Maak::zetKleuren(this, {{QPalette::Window, achtergrond}});
     setAutoFillBackground(true);
 
@@ -43,6 +48,8 @@ Scherm::Scherm(const QString& soort, Stijl stijl, const QString& titel, const QC
         connect(sc, &QShortcut::activated, this, &Scherm::drukEnter);
     }
 }
+
+Scherm::~Scherm() { Toegang::laatLos(this); }
 
 double Scherm::schaal() const
 {
@@ -92,6 +99,19 @@ void Scherm::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     if (size() != m_gelegdeMaat)
         legUit();
+}
+
+void Scherm::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (m_volgordeGezet)
+        return;
+    m_volgordeGezet = true;
+    Toegang::zetLeesvolgorde(this);
+    // Without a first control the window itself holds the focus, so that no picture takes it
+    // before the keyboard goes there.
+    if (!focusWidget())
+        setFocus(Qt::OtherFocusReason);
 }
 
 void Scherm::legUit()

@@ -18,6 +18,7 @@ public:
     enum class Stijl { VolScherm, VolSchermVast, Splash, Dialoog };
 
     Scherm(const QString& soort, Stijl stijl, const QString& titel, const QColor& achtergrond);
+    ~Scherm() override;
 
     const QString& soort() const { return m_soort; }
     Stijl stijl() const { return m_stijl; }
@@ -39,9 +40,13 @@ public:
     // The load step; runs once each time the screen is loaded, after it entered the registry.
     virtual void Form_Load() {}
 
-    // The control that gets the keyboard focus when the screen is first shown.
+    // The control that gets the keyboard focus when the screen is first shown; without one, the
+    // window itself has it, and the first Tab goes to the first control in reading order.
+    // Tab and Shift+Tab go round the controls in reading order (see Toegang::leesvolgorde),
+    // set when the screen is first shown.
     QWidget* eersteFocus = nullptr;
-    // Pressed by Enter while it is visible and enabled (unless another button has the focus).
+    // Pressed by Enter while it is visible and enabled, unless the focus is on a control that takes
+    // Enter itself: another button, or a picture or label the keyboard went to.
     QPushButton* standaardKnop = nullptr;
 
     bool isOntladen() const { return m_ontladen; }
@@ -57,6 +62,7 @@ protected:
     // Runs after the controls were placed again at a new scale.
     virtual void geschaald() {}
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
     // A close request from the windowing system (Alt+F4). The program decides, not the window:
     // by default it is ignored.
@@ -76,4 +82,5 @@ private:
     QSize m_gelegdeMaat;
     bool m_ontladen = false;
     bool m_getoond = false;
+    bool m_volgordeGezet = false;
 };

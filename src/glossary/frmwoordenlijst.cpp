@@ -156,7 +156,7 @@ frmHelp2::frmHelp2()
     Text1->setPlainText(hulptekst);
     cmdEinde = Maak::knop(this, QStringLiteral("cmdEinde"), {3840, 4680, 1455, 615}, QStringLiteral("&Sluiten"),
                           Maak::lettertype(15.75));
-    setTabOrder(cmdEinde, Text1);
+    // First the button, then the text: with the text above it, reading order goes round the same way.
     eersteFocus = cmdEinde;
     connect(cmdEinde, &QPushButton::clicked, this, &frmHelp2::cmdEinde_Click);
 }

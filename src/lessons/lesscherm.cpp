@@ -9,6 +9,7 @@
 #include "plaatjes.h"
 #include "schermen.h"
 #include "tekstblok.h"
+#include "toegang.h"
 #include "vorm.h"
 #include "werkbalk.h"
 
@@ -108,6 +109,12 @@ LesScherm::LesScherm(const LesDefinitie& definitie)
         curHand = new Afbeelding(this, QStringLiteral("curHand"), {5280, 9000, 480, 480});
         curHand->zetSvg(Iconen::hand);
         curHand->hide();
+        // The arrow keys go from entry to entry; the entry the keyboard is on lights up as under the mouse.
+        Toegang::pijlGroep(QList<QWidget*>(hoofdstukken.cbegin(), hoofdstukken.cend()), [this](QWidget* w, bool erop) {
+            HerstelKleuren();
+            if (erop)
+                Maak::zetKleuren(w, {{QPalette::WindowText, Kleur::blauw}});
+        });
     }
 }
 

@@ -11,6 +11,8 @@
 // and cut off at the bottom edge.
 class Tekstblok : public QWidget {
     Q_OBJECT
+    // Read by the accessible interface: a screen reader reads the block as static text.
+    Q_PROPERTY(QString tekst READ tekst CONSTANT)
 public:
     Tekstblok(QWidget* ouder, const QString& naam, const Twips& plek, const QString& tekst, const QFont& lettertype,
               const QColor& kleur);

@@ -40,7 +40,6 @@ frmGebruik::frmGebruik()
 
     cmdSluit = Maak::knop(this, QStringLiteral("cmdSluit"), {4680, 7440, 3375, 615},
                           QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), Maak::lettertype(9.75, true));
-    setTabOrder(cmdSluit, Text2);
     eersteFocus = cmdSluit;
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
 }

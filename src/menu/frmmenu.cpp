@@ -9,6 +9,7 @@
 #include "plaatjes.h"
 #include "schermen.h"
 #include "timer.h"
+#include "toegang.h"
 #include "vorm.h"
 #include "werkbalk.h"
 
@@ -39,6 +40,8 @@ frmMenu::frmMenu() : Scherm(QStringLiteral("frmMenu"), Stijl::VolScherm, titel, 
         img = new Afbeelding(this, beeld, {600, boven, 1020, 975});
         img->zetKader(true);
         img->setToolTip(tip);
+        // A screen reader names the picture by the topic beside it.
+        img->setAccessibleName(tekst);
         lbl = Maak::label(this, label, plek, tekst, onderwerp);
     };
     maakRij(QStringLiteral("img01"), 840, QStringLiteral("de zwarte vormen bedekken"), QStringLiteral("lbl01"),
@@ -117,8 +120,7 @@ frmMenu::frmMenu() : Scherm(QStringLiteral("frmMenu"), Stijl::VolScherm, titel, 
     tmrTitel = new Timer(this, QStringLiteral("tmrTitel"), 500);
     tmrInfo = new Timer(this, QStringLiteral("tmrInfo"), 1000);
 
-    setTabOrder(txtNaam, opt1);
-    setTabOrder(opt1, opt2);
+    // Tab goes on from the name box in reading order: the level, the toolbar, the topics.
     eersteFocus = txtNaam;
 
     connect(tmrTitel, &Timer::tik, this, &frmMenu::tmrTitel_Timer);
@@ -140,6 +142,9 @@ frmMenu::frmMenu() : Scherm(QStringLiteral("frmMenu"), Stijl::VolScherm, titel, 
     connect(imgGeluid, &Afbeelding::clicked, this, &frmMenu::imgGeluid_Click);
     connect(imgGeluid2, &Afbeelding::clicked, this, &frmMenu::imgGeluid2_Click);
     connect(imgSluiten, &Afbeelding::clicked, this, &frmMenu::imgSluiten_Click);
+    // The arrow keys go from topic to topic.
+    Toegang::pijlGroep({img01, img06, img04});
+    Toegang::pijlGroep({lbl01, lbl06, lbl04});
 }
 
 void frmMenu::Form_Load()
@@ -169,9 +174,11 @@ void frmMenu::tmrTitel_Timer()
 
 void frmMenu::tmrInfo_Timer()
 {
-    const bool geelZichtbaar = !imgInfo1->isHidden();
-    imgInfo1->setVisible(!geelZichtbaar);
-    imgInfo2->setVisible(geelZichtbaar);
+    // The keyboard focus, if it is there, stays on the blinking icon.
+    if (imgInfo1->isHidden())
+        Toegang::wissel(imgInfo2, imgInfo1);
+    else
+        Toegang::wissel(imgInfo1, imgInfo2);
 }
 
 void frmMenu::openOnderwerp(const QString& eersteScherm)
@@ -216,30 +223,31 @@ void frmMenu::imgMuziek_Click() { Muziek::MuziekAanUit(); }
 
 void frmMenu::imgMuziek2_Click()
 {
-    imgMuziek2->setEnabled(false);
     fraMuziek->show();
+    // From the keyboard, the chooser takes the focus at the tune that is chosen now.
+    if (Toegang::toetsenbordLaatst() && imgMuziek2->hasFocus()) {
+        const QList<QRadioButton*> opties{Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8};
+        opties.value(txtMuziek->text().toInt() - 1, Option5)->setFocus(Qt::TabFocusReason);
+    }
+    imgMuziek2->setEnabled(false);
 }
 
 void frmMenu::Option_Click(int deuntje) { txtMuziek->setText(QString::number(deuntje)); }
 
 void frmMenu::cmdMuziekKeuze_Click()
 {
+    const bool toetsenbord = Toegang::toetsenbordLaatst() && fraMuziek->isAncestorOf(focusWidget());
     fraMuziek->hide();
     imgMuziek2->setEnabled(true);
+    // From the keyboard, back to the icon that opened the chooser.
+    if (toetsenbord)
+        imgMuziek2->setFocus(Qt::TabFocusReason);
     Muziek::SpeelMuziek(txtMuziek->text().toInt());
 }
 
-void frmMenu::imgGeluid_Click()
-{
-    imgGeluid->hide();
-    imgGeluid2->show();
-}
+void frmMenu::imgGeluid_Click() { Toegang::wissel(imgGeluid, imgGeluid2); }
 
-void frmMenu::imgGeluid2_Click()
-{
-    imgGeluid->show();
-    imgGeluid2->hide();
-}
+void frmMenu::imgGeluid2_Click() { Toegang::wissel(imgGeluid2, imgGeluid); }
 
 void frmMenu::imgSluiten_Click()
 {
