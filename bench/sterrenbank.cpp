@@ -11,6 +11,7 @@
 #include "afbeelding.h"
 #include "animgif.h"
 #include "bericht.h"
+#include "alleschermen.h"
 #include "clipschermen.h"
 #include "frmmenu.h"
 #include "frmroteren2.h"
@@ -297,12 +298,7 @@ int main(int argc, char* argv[])
     Bericht::zetHandler([](const QString& tekst, const QString&, Bericht::Icoon) {
         std::fprintf(stderr, "message: %s\n", qPrintable(tekst));
     });
-    registreerIntroSchermen();
-    registreerMenuSchermen();
-    registreerLesSchermen();
-    registreerWoordenlijstSchermen();
-    registreerBaanSchermen();
-    registreerClipSchermen();
+    registreerAlleSchermen();
 
     const QString wat = args.at(1);
     const double n = args.at(2).toDouble();

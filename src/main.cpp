@@ -1,14 +1,8 @@
 // Sterrenpad: an educational program about the solar system, the universe and the night sky.
 
+#include "alleschermen.h"
 #include "schermen.h"
 #include "werkmap.h"
-
-#include "clipschermen.h"
-#include "frmroteren2.h"
-#include "frmwoordenlijst.h"
-#include "introschermen.h"
-#include "lesscherm.h"
-#include "menuschermen.h"
 
 #include <QApplication>
 
@@ -27,12 +21,7 @@ int main(int argc, char* argv[])
     // Hiding a screen ends nothing; the program ends when no screen is loaded any more.
     app.setQuitOnLastWindowClosed(false);
 
-    registreerIntroSchermen();
-    registreerMenuSchermen();
-    registreerLesSchermen();
-    registreerWoordenlijstSchermen();
-    registreerBaanSchermen();
-    registreerClipSchermen();
+    registreerAlleSchermen();
 
     Schermen::toon(QStringLiteral("frmIntro"));
     return app.exec();

@@ -3,6 +3,7 @@
 
 #include "afbeelding.h"
 #include "besturing.h"
+#include "alleschermen.h"
 #include "clipschermen.h"
 #include "frmmenu.h"
 #include "frmroteren2.h"
@@ -103,12 +104,7 @@ private slots:
     void initTestCase()
     {
         Testhulp::installeer();
-        registreerIntroSchermen();
-        registreerMenuSchermen();
-        registreerLesSchermen();
-        registreerWoordenlijstSchermen();
-        registreerBaanSchermen();
-        registreerClipSchermen();
+        registreerAlleSchermen();
     }
     void cleanup() { Testhulp::ruimOp(); }
 

@@ -1,5 +1,6 @@
 #include "aandrijving.h"
 
+#include "alleschermen.h"
 #include "clipschermen.h"
 #include "frmroteren2.h"
 #include "frmwoordenlijst.h"
@@ -23,12 +24,7 @@ const char* const merk = "aandrijvingKentTimer";
 
 void registreerAlles()
 {
-    registreerIntroSchermen();
-    registreerMenuSchermen();
-    registreerLesSchermen();
-    registreerWoordenlijstSchermen();
-    registreerBaanSchermen();
-    registreerClipSchermen();
+    registreerAlleSchermen();
 }
 
 void zwijgOverRaise()

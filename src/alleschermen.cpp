@@ -1,0 +1,18 @@
+#include "alleschermen.h"
+
+#include "clipschermen.h"
+#include "frmroteren2.h"
+#include "frmwoordenlijst.h"
+#include "introschermen.h"
+#include "lesscherm.h"
+#include "menuschermen.h"
+
+void registreerAlleSchermen()
+{
+    registreerIntroSchermen();
+    registreerMenuSchermen();
+    registreerLesSchermen();
+    registreerWoordenlijstSchermen();
+    registreerBaanSchermen();
+    registreerClipSchermen();
+}
