@@ -46,6 +46,8 @@ naar() {  # title pattern, description, keys...
     oud=$huidig
     toets "$@"
     huidig=$(wacht "$patroon" "$oud" 10) || fout "$wat verschijnt niet"
+    # A new window first finishes its load step and takes its first focus.
+    sleep 0.6
     echo "$wat"
 }
 afdruk() {  # name
