@@ -1,8 +1,9 @@
 // Fuzzing the word file. Built with clang's libFuzzer (tools/fuzz/fuzz_woordenlijst.sh) it
 // explores inputs; built without it, it replays the files it is given (tests/fuzzherhaling.cpp),
-// as the test suite does with the small corpus beside this file. Every input is written as Data/woordenlijst.txt, read,
-// and loaded into the glossary screen, where a few letters of it are typed, a word is chosen and
-// its meaning shown. No input may crash, read past a buffer, hang or lose a line's entry.
+// as the test suite does with the small corpus beside this file. Every input is written as
+// Data/woordenlijst.txt, read, and loaded into the glossary screen, where a few letters of it are
+// typed, a word is chosen and its meaning shown. No input may crash, read past a buffer, hang or
+// lose a line's entry.
 // One hidden glossary screen serves every input (its load step runs again on emptied lists):
 // building and painting a screen for each input would leave the fuzzer a few runs a second.
 
