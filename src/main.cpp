@@ -1,6 +1,7 @@
 // Sterrenpad: an educational program about the solar system, the universe and the night sky.
 
 #include "alleschermen.h"
+#include "opstart.h"
 #include "schermen.h"
 #include "werkmap.h"
 
@@ -11,10 +12,13 @@ int main(int argc, char* argv[])
     // The music and the clips play through GStreamer, which also plays MIDI.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // How new windows reach the display, and how memory is taken (see opstart.h).
+    Opstart::kiesVoorStart();
 
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Sterrenpad"));
     app.setDesktopFileName(QStringLiteral("sterrenpad"));
+    Opstart::naDeToepassing();
     // Tunes, clips and the word list are read from the working folder: the start folder when it
     // holds them, otherwise a folder of our own per user (see werkmap.h).
     Werkmapregel::pasToe();
