@@ -16,9 +16,9 @@ namespace Plaatjes {
 namespace {
 // The store holds decoded pictures and their scaled copies as QImage only (QPixmap belongs to the
 // main thread): a pixmap made from a stored picture shares its pixels, so a page showing it costs
-// nothing extra. The next page's pictures at twice their box, with their copies, and some of the
-// pages before.
-constexpr qint64 limiet = 24LL * 1024 * 1024;
+// nothing extra. Enough for the next page's pictures at twice their box with their copies; more
+// cost memory without making page changes quicker.
+constexpr qint64 limiet = 16LL * 1024 * 1024;
 
 // What a file is known by besides its path: a file that changed is decoded anew.
 struct Kenmerk {
