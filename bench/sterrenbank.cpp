@@ -20,6 +20,7 @@
 #include "lesscherm.h"
 #include "mediaplayer.h"
 #include "menuschermen.h"
+#include "opstart.h"
 #include "paden.h"
 #include "schermen.h"
 
@@ -285,8 +286,11 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // As the program itself does (see opstart.h).
+    Opstart::kiesVoorStart();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    Opstart::naDeToepassing();
     const QStringList args = app.arguments();
     if (args.size() < 3) {
         std::fprintf(stderr, "usage: sterrenbank gif|wandel|stil|muziek N\n");

@@ -1,5 +1,7 @@
 #include "testhulp.h"
 
+#include "plaatjes.h"
+
 #include "paden.h"
 #include "schermen.h"
 
@@ -111,6 +113,8 @@ void ruimOp()
 {
     SluitAlles();
     verwerkWachtrij();
+    // No picture is still being prepared for the next test.
+    Plaatjes::wachtOpVoorbereiding();
     meldingen().clear();
     programmaEinden() = 0;
 }

@@ -1,12 +1,31 @@
 #include "afbeelding.h"
 
+#include "plaatjes.h"
 #include "toegang.h"
 
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QHash>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <algorithm>
+
+namespace {
+// The SVG resources read so far (an unreadable one as null): they are pictures stored with the
+// program, the same on every screen that shows them.
+std::shared_ptr<QSvgRenderer> svgVan(const QString& bron)
+{
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> gelezen;
+    if (const auto it = gelezen.constFind(bron); it != gelezen.cend())
+        return *it;
+    auto svg = std::make_shared<QSvgRenderer>(bron);
+    if (!svg->isValid())
+        svg.reset();
+    gelezen.insert(bron, svg);
+    return svg;
+}
+}
 
 Afbeelding::Afbeelding(QWidget* ouder, const QString& naam, const Twips& plek) : QWidget(ouder)
 {
@@ -20,7 +39,10 @@ Afbeelding::~Afbeelding() = default;
 void Afbeelding::zetPlaatje(const QPixmap& plaatje)
 {
     m_svg.reset();
+    m_svgBron.clear();
     m_plaatje = plaatje;
+    m_opMaat = QPixmap();
+    m_opMaatGevraagd = QSize();
     update();
 }
 
@@ -29,9 +51,10 @@ bool Afbeelding::heeftPlaatje() const { return !m_plaatje.isNull() || (m_svg && 
 void Afbeelding::zetSvg(const QString& bron)
 {
     m_plaatje = QPixmap();
-    m_svg = std::make_unique<QSvgRenderer>(bron);
-    if (!m_svg->isValid())
-        m_svg.reset();
+    m_opMaat = QPixmap();
+    m_opMaatGevraagd = QSize();
+    m_svg = svgVan(bron);
+    m_svgBron = m_svg ? bron : QString();
     update();
 }
 
@@ -65,10 +88,41 @@ void Afbeelding::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF vlak = rect();
-    if (m_svg)
-        m_svg->render(&p, vlak);
-    else if (!m_plaatje.isNull())
-        p.drawPixmap(vlak, m_plaatje, QRectF(m_plaatje.rect()));
+    if (m_svg) {
+        const qreal dpr = devicePixelRatioF();
+        const QSize maat(qRound(width() * dpr), qRound(height() * dpr));
+        const QString sleutel = QStringLiteral("sp-svg:%1:%2x%3").arg(m_svgBron).arg(maat.width()).arg(maat.height());
+        QPixmap getekend;
+        if (!QPixmapCache::find(sleutel, &getekend) && !maat.isEmpty()) {
+            getekend = QPixmap(maat);
+            getekend.fill(Qt::transparent);
+            QPainter svgPainter(&getekend);
+            svgPainter.setRenderHint(QPainter::Antialiasing);
+            svgPainter.setRenderHint(QPainter::SmoothPixmapTransform);
+            m_svg->render(&svgPainter, QRectF(QPointF(0, 0), QSizeF(maat)));
+            svgPainter.end();
+            getekend.setDevicePixelRatio(dpr);
+            QPixmapCache::insert(sleutel, getekend);
+        }
+        getekend.setDevicePixelRatio(dpr);
+        p.drawPixmap(QPointF(0, 0), getekend);
+    }
+    else if (!m_plaatje.isNull()) {
+        // A copy made for this box beforehand is drawn pixel for pixel; otherwise the picture
+        // is stretched to the box now.
+        const qreal dpr = devicePixelRatioF();
+        const QSize maat(qRound(width() * dpr), qRound(height() * dpr));
+        if (maat != m_opMaatGevraagd) {
+            m_opMaatGevraagd = maat;
+            m_opMaat = maat != m_plaatje.size() ? Plaatjes::opMaat(m_plaatje, maat) : QPixmap();
+            if (!m_opMaat.isNull())
+                m_opMaat.setDevicePixelRatio(dpr);
+        }
+        if (!m_opMaat.isNull())
+            p.drawPixmap(QPointF(0, 0), m_opMaat);
+        else
+            p.drawPixmap(vlak, m_plaatje, QRectF(m_plaatje.rect()));
+    }
     if (m_kader) {
         p.setRenderHint(QPainter::Antialiasing, false);
         // A frame of one design pixel, scaled with the page.
@@ -83,6 +137,13 @@ void Afbeelding::paintEvent(QPaintEvent*)
     }
     if (m_toets)
         m_toets->tekenMerk(p);
+}
+
+void Afbeelding::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    m_opMaat = QPixmap();
+    m_opMaatGevraagd = QSize();
 }
 
 void Afbeelding::mousePressEvent(QMouseEvent* e) { m_klik.druk(e); }

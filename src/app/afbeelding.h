@@ -25,7 +25,8 @@ public:
     QPixmap plaatje() const { return m_plaatje; }
     bool heeftPlaatje() const;
 
-    // A picture stored with the screen, drawn from an SVG resource at the control's size.
+    // A picture stored with the screen, drawn from an SVG resource at the control's size. Each
+    // resource is read once per run, and drawn once per size (kept in QPixmapCache).
     void zetSvg(const QString& bron);
 
     void zetKader(bool kader);
@@ -50,11 +51,17 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
     void connectNotify(const QMetaMethod& signaal) override;
 
 private:
     QPixmap m_plaatje;
-    std::unique_ptr<QSvgRenderer> m_svg;
+    // The picture already scaled to the box (see Plaatjes::opMaat), when one was prepared for the
+    // size in device pixels that was last asked for; dropped when the picture or the box changes.
+    QPixmap m_opMaat;
+    QSize m_opMaatGevraagd;
+    std::shared_ptr<QSvgRenderer> m_svg;
+    QString m_svgBron;
     Twips m_twips;
     bool m_kader = false;
     Klik m_klik;

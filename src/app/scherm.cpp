@@ -83,6 +83,12 @@ double Scherm::geschatteSchaal()
     return s > 0.1 ? s : 1.0;
 }
 
+namespace {
+double laatsteVolSchermSchaal = 0;
+}
+
+double Scherm::volSchermSchaal() { return laatsteVolSchermSchaal > 0 ? laatsteVolSchermSchaal : geschatteSchaal(); }
+
 void Scherm::zetVastePagina(int breedte, int hoogte, double schaal)
 {
     m_ontwerp = QSize(breedte, hoogte);
@@ -118,6 +124,8 @@ void Scherm::legUit()
 {
     m_gelegdeMaat = size();
     const double s = schaal();
+    if (isVisible() && (m_stijl == Stijl::VolScherm || m_stijl == Stijl::VolSchermVast))
+        laatsteVolSchermSchaal = s;
     // The screen's own font (inherited by controls without a font of their own) scales too.
     if (!property("spPunten").isValid())
         TwipsOmrekening::zetLettertype(this, QApplication::font());

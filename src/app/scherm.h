@@ -36,6 +36,9 @@ public:
     // The scale a full-screen page gets on the primary display: its available area less a
     // title bar. Windows of a fixed size (the splash screen) are made at this scale.
     static double geschatteSchaal();
+    // The scale of the full-screen page laid out last while it was on screen (the next page will
+    // most likely get the same window); before any, the estimate above.
+    static double volSchermSchaal();
 
     // The load step; runs once each time the screen is loaded, after it entered the registry.
     virtual void Form_Load() {}

@@ -36,6 +36,12 @@ QList<QPointer<Scherm>>& register_()
     return r;
 }
 
+std::function<void(const QStringList&)>& voorbereider()
+{
+    static std::function<void(const QStringList&)> v;
+    return v;
+}
+
 std::function<void()>& eindeHandler()
 {
     static std::function<void()> h = [] { QCoreApplication::exit(0); };
@@ -183,6 +189,14 @@ QObject* bereikControl(const QString& soort, const QString& naam)
     if (!s)
         return nullptr;
     return s->findChild<QObject*>(naam);
+}
+
+void zetVoorbereider(std::function<void(const QStringList& soorten)> v) { voorbereider() = std::move(v); }
+
+void bereidVoor(const QStringList& soorten)
+{
+    if (voorbereider())
+        voorbereider()(soorten);
 }
 
 void zetEindeHandler(std::function<void()> handler) { eindeHandler() = std::move(handler); }

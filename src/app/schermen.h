@@ -52,6 +52,13 @@ T* bereik(const QString& soort, const QString& naam)
     return qobject_cast<T*>(bereikControl(soort, naam));
 }
 
+// Screens that may come next can have what their load step loads (their pictures) prepared while
+// the pupil reads the screen on screen. The lesson pages register the one preparer; a screen
+// names the kinds that can follow it, the most likely first, and each new request replaces the
+// one before. Nothing is loaded or shown by this, and the order of load, show and unload stays.
+void zetVoorbereider(std::function<void(const QStringList& soorten)> voorbereider);
+void bereidVoor(const QStringList& soorten);
+
 // What happens when no screen is loaded any more: by default the event loop ends.
 // Tests install their own.
 void zetEindeHandler(std::function<void()> handler);

@@ -6,6 +6,7 @@
 #include "leerling.h"
 #include "lesteksten.h"
 #include "muziek.h"
+#include "paden.h"
 #include "plaatjes.h"
 #include "schermen.h"
 #include "tekstblok.h"
@@ -43,6 +44,28 @@ QCursor handCursor(double schaal)
     const QCursor hand(beeld, static_cast<int>(std::lround(13 * maat / 32.0)), static_cast<int>(std::lround(5 * maat / 32.0)));
     gemaakt.insert(maat, hand);
     return hand;
+}
+
+// The pictures of these lesson pages, each with the size of its box on a full-screen page now.
+void bereidPaginasVoor(const QStringList& soorten)
+{
+    const double schaal = Scherm::volSchermSchaal();
+    const qreal dpr = qGuiApp->devicePixelRatio();
+    QList<Plaatjes::Voorbereiding> plaatjes;
+    for (const QString& soort : soorten) {
+        const LesDefinitie* d = LesCatalogus::zoek(soort);
+        if (!d)
+            continue;
+        for (const Element& e : d->elementen) {
+            if (e.soort != Element::Soort::Plaatje || e.bestand.isEmpty())
+                continue;
+            // As TwipsOmrekening places the control.
+            const QSize box(static_cast<int>(std::lround(e.plek.breedte * schaal / TwipsOmrekening::perPixel)),
+                            static_cast<int>(std::lround(e.plek.hoogte * schaal / TwipsOmrekening::perPixel)));
+            plaatjes.append({Paden::programmaPad(e.map, e.bestand), QSize(qRound(box.width() * dpr), qRound(box.height() * dpr))});
+        }
+    }
+    Plaatjes::bereidVoor(plaatjes);
 }
 
 QColor achtergrondKleur(Achtergrond a)
@@ -186,6 +209,27 @@ void LesScherm::Form_Load()
             gekozen->setEnabled(true);
         }
     }
+    // While the pupil reads this page, the pictures of the next are decoded.
+    Schermen::bereidVoor(volgende());
+}
+
+QStringList LesScherm::volgende() const
+{
+    QStringList namen;
+    auto voegToe = [&](const QString& naam) {
+        if (!naam.isEmpty() && naam != m_definitie.naam && !namen.contains(naam))
+            namen.append(naam);
+    };
+    const int niveau = Leerling::schoolniveau();
+    if (m_definitie.navigatieNiveau1 && niveau == Leerling::basisonderwijs)
+        voegToe(m_definitie.navigatieNiveau1->doel.bepaal());
+    else
+        voegToe(m_definitie.navigatie.doel.bepaal());
+    if (m_definitie.knop)
+        voegToe(m_definitie.knop->doel);
+    for (const Label* l : hoofdstukken)
+        voegToe(element(l->objectName()).doel);
+    return namen;
 }
 
 void LesScherm::imgMuziek_Click() { Muziek::MuziekAanUit(); }
@@ -245,6 +289,7 @@ void LesScherm::mouseMoveEvent(QMouseEvent* e)
 
 void registreerLesSchermen()
 {
+    Schermen::zetVoorbereider(bereidPaginasVoor);
     for (const LesDefinitie& d : LesCatalogus::alle())
         Schermen::registreer(d.naam, [&d] { return new LesScherm(d); });
 }

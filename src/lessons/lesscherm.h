@@ -46,11 +46,14 @@ protected:
 private:
     void maakElement(const Element& e);
     void gaNaar(const Navigatie& navigatie);
+    // The pages one click away, the most likely first.
+    QStringList volgende() const;
     const Element& element(const QString& naam) const;
 
     const LesDefinitie& m_definitie;
     QList<QPair<QString, Afbeelding*>> m_plaatjes;
 };
 
-// Registers the 33 lesson pages.
+// Registers the 33 lesson pages, and the preparer that decodes the pictures of lesson pages
+// that may come next (see Schermen::bereidVoor).
 void registreerLesSchermen();

@@ -258,4 +258,10 @@ void frmMenu::imgSluiten_Click()
     Schermen::ontlaad(this);
 }
 
+void frmMenu::showEvent(QShowEvent* e)
+{
+    Scherm::showEvent(e);
+    Schermen::bereidVoor({QStringLiteral("frmBaanrijk1"), QStringLiteral("frmHeelal1"), QStringLiteral("frmKijken1")});
+}
+
 void frmMenu::sluitVerzoek() { imgSluiten_Click(); }

@@ -88,6 +88,8 @@ public slots:
 protected:
     // Alt+F4 on the menu closes the program the same way as its close button.
     void sluitVerzoek() override;
+    // Each time the menu comes on screen, the first pages of the three topics are prepared.
+    void showEvent(QShowEvent* e) override;
 
 private:
     void openOnderwerp(const QString& eersteScherm);

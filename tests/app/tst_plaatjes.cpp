@@ -16,6 +16,7 @@
 
 class TestPlaatjes : public QObject {
     Q_OBJECT
+    int schrijfteller = 0;
 private slots:
     void initTestCase() { Testhulp::installeer(); }
     void cleanup() { Testhulp::ruimOp(); }
@@ -87,6 +88,101 @@ private slots:
         QCOMPARE(groen.toImage().pixelColor(0, 0), QColor(Qt::green));
         QVERIFY(QFile::remove(pad));
         QVERIFY(Plaatjes::laadBestand(pad).isNull());
+    }
+
+    // Pictures prepared ahead for a page that may come next: what a later load gives, and the
+    // copy scaled to the box, always come from what the file holds at that load.
+    void voorbereidPlaatje_data()
+    {
+        QTest::addColumn<QString>("geval");
+        QTest::newRow("ongewijzigd") << "ongewijzigd";
+        QTest::newRow("gewijzigd na de voorbereiding") << "gewijzigd";
+        QTest::newRow("weg na de voorbereiding") << "weg";
+        QTest::newRow("kapot na de voorbereiding") << "kapot";
+        QTest::newRow("pas na de voorbereiding gemaakt") << "nieuw";
+    }
+    void voorbereidPlaatje()
+    {
+        QFETCH(QString, geval);
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("v.png"));
+        // Left half one colour, right half another: a copy drawn mirrored or shifted shows it.
+        auto schrijf = [&](QColor links, QColor rechts) {
+            QImage b(40, 20, QImage::Format_RGB32);
+            b.fill(links);
+            for (int y = 0; y < 20; ++y)
+                for (int x = 20; x < 40; ++x)
+                    b.setPixelColor(x, y, rechts);
+            QVERIFY(b.save(pad, "PNG"));
+            QFile f(pad);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(5 * ++schrijfteller), QFileDevice::FileModificationTime));
+        };
+        if (geval != QLatin1String("nieuw"))
+            schrijf(Qt::red, Qt::blue);
+        const QSize box(20, 10);
+        Plaatjes::bereidVoor({{pad, box}});
+        Plaatjes::wachtOpVoorbereiding();
+
+        QColor links = Qt::red, rechts = Qt::blue;
+        if (geval == QLatin1String("gewijzigd") || geval == QLatin1String("nieuw")) {
+            schrijf(Qt::green, Qt::yellow);
+            links = Qt::green;
+            rechts = Qt::yellow;
+        } else if (geval == QLatin1String("weg")) {
+            QVERIFY(QFile::remove(pad));
+        } else if (geval == QLatin1String("kapot")) {
+            QFile f(pad);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("geen plaatje meer");
+            f.close();
+        }
+        const QPixmap plaatje = Plaatjes::laadBestand(pad);
+        Afbeelding controle(nullptr, QStringLiteral("img"), {0, 0, 300, 150});
+        QCOMPARE(controle.size(), box);
+        controle.zetPlaatje(plaatje);
+        if (geval == QLatin1String("weg") || geval == QLatin1String("kapot")) {
+            QVERIFY(plaatje.isNull());
+            QVERIFY(!controle.heeftPlaatje());
+            QVERIFY(controle.grab().toImage().pixelColor(10, 5) != QColor(Qt::red));
+            QVERIFY(Testhulp::meldingen().isEmpty());
+            return;
+        }
+        QCOMPARE(plaatje.size(), QSize(40, 20));
+        QCOMPARE(plaatje.toImage().pixelColor(5, 10), links);
+        QCOMPARE(plaatje.toImage().pixelColor(35, 10), rechts);
+        // The copy for the box is only there for the very picture it was made from.
+        const QPixmap kopie = Plaatjes::opMaat(plaatje, box);
+        QCOMPARE(kopie.isNull(), geval != QLatin1String("ongewijzigd"));
+        // Drawn, with or without a copy, the control shows the file as it is now.
+        const QImage getekend = controle.grab().toImage();
+        QCOMPARE(getekend.pixelColor(3, 5), links);
+        QCOMPARE(getekend.pixelColor(16, 5), rechts);
+    }
+
+    // However many pictures are prepared or loaded, the store keeps to its limit.
+    void opslagBlijftBegrensd()
+    {
+        QTemporaryDir map;
+        QList<Plaatjes::Voorbereiding> veel;
+        // Each 1 MB as decoded, more than the limit holds.
+        const int aantal = int(Plaatjes::limietBytes() / (1024 * 1024)) + 16;
+        for (int i = 0; i < aantal; ++i) {
+            const QString pad = map.filePath(QStringLiteral("p%1.png").arg(i));
+            QImage b(512, 512, QImage::Format_RGB32);
+            b.fill(QColor::fromHsv(i * 7 % 360, 200, 200));
+            QVERIFY(b.save(pad, "PNG", 100));
+            veel.append({pad, QSize(256, 256)});
+        }
+        const qint64 ruimte = Plaatjes::limietBytes() + Plaatjes::limietBytes() / 4;
+        Plaatjes::bereidVoor(veel);
+        Plaatjes::wachtOpVoorbereiding();
+        QVERIFY2(Plaatjes::opgeslagenBytes() <= ruimte, qPrintable(QString::number(Plaatjes::opgeslagenBytes())));
+        for (const auto& v : veel)
+            QVERIFY(!Plaatjes::laadBestand(v.pad).isNull());
+        QVERIFY2(Plaatjes::opgeslagenBytes() <= ruimte, qPrintable(QString::number(Plaatjes::opgeslagenBytes())));
+        // And it does keep pictures.
+        QVERIFY(Plaatjes::opgeslagenBytes() >= Plaatjes::limietBytes() / 2);
     }
 
     void mapIsGeenPlaatje() { QVERIFY(Plaatjes::laadBestand(QDir::tempPath()).isNull()); }
