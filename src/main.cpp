@@ -1,6 +1,7 @@
 // Sterrenpad: an educational program about the solar system, the universe and the night sky.
 
 #include "alleschermen.h"
+#include "muziek.h"
 #include "schermen.h"
 #include "werkmap.h"
 
@@ -8,7 +9,7 @@
 
 int main(int argc, char* argv[])
 {
-    // The music and the clips play through GStreamer, which also plays MIDI.
+    // The clips play through GStreamer.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
 
@@ -22,6 +23,8 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
 
     registreerAlleSchermen();
+    // The tunes' synthesizer loads while the splash and the intro are on screen.
+    Muziek::bereidVoor();
 
     Schermen::toon(QStringLiteral("frmIntro"));
     return app.exec();
