@@ -6,6 +6,7 @@
 #include "werkmap.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -23,9 +24,9 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
 
     registreerAlleSchermen();
-    // The tunes' synthesizer loads while the splash and the intro are on screen.
-    Muziek::bereidVoor();
-
     Schermen::toon(QStringLiteral("frmIntro"));
+    // The tunes' synthesizer loads on a worker thread while the splash (3 s) and the intro are on
+    // screen, once the splash has had time to show.
+    QTimer::singleShot(500, [] { Muziek::bereidVoor(); });
     return app.exec();
 }

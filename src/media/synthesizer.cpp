@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QThread>
 #include <QtEndian>
 
@@ -13,6 +14,62 @@
 
 #include <cstring>
 #include <set>
+
+// ---------------------------------------------------------------- the library
+
+namespace {
+// libfluidsynth is opened on the worker thread when the synthesizer first loads, not linked: it
+// brings some forty libraries of its own, whose loading would lengthen the program's start
+// before the splash window shows.
+#define SP_FLUID_FUNCTIES(X) \
+    X(delete_fluid_player) \
+    X(delete_fluid_settings) \
+    X(delete_fluid_synth) \
+    X(fluid_player_add_mem) \
+    X(fluid_player_get_status) \
+    X(fluid_player_play) \
+    X(fluid_set_log_function) \
+    X(fluid_settings_setint) \
+    X(fluid_settings_setnum) \
+    X(fluid_settings_setstr) \
+    X(fluid_synth_all_notes_off) \
+    X(fluid_synth_cc) \
+    X(fluid_synth_program_select) \
+    X(fluid_synth_sfload) \
+    X(fluid_synth_unset_program) \
+    X(fluid_synth_write_s16) \
+    X(new_fluid_player) \
+    X(new_fluid_settings) \
+    X(new_fluid_synth)
+
+struct Fluid {
+#define SP_VELD(f) decltype(&::f) f = nullptr;
+    SP_FLUID_FUNCTIES(SP_VELD)
+#undef SP_VELD
+};
+
+// The library's functions; null when it cannot be opened. Opened on first use, which is the
+// worker thread's loading: every other call comes after the synthesizer has been made.
+const Fluid* openFluid()
+{
+    static Fluid f;
+    static const bool gelukt = [] {
+        QLibrary bibliotheek(QStringLiteral("fluidsynth"), 3);
+        if (!bibliotheek.load())
+            return false;
+#define SP_ZOEK(n)                                                                                        \
+    f.n = reinterpret_cast<decltype(f.n)>(bibliotheek.resolve(#n));                                      \
+    if (!f.n)                                                                                             \
+        return false;
+        SP_FLUID_FUNCTIES(SP_ZOEK)
+#undef SP_ZOEK
+        return true;
+    }();
+    return gelukt ? &f : nullptr;
+}
+
+const Fluid& fl() { return *openFluid(); }
+}
 
 // ---------------------------------------------------------------- reading a MIDI file
 
@@ -139,10 +196,6 @@ Synthesizer& Synthesizer::programma()
 
 Synthesizer::Synthesizer(QObject* ouder) : QObject(ouder)
 {
-    // Warnings and information of the library go nowhere; errors still reach the terminal.
-    fluid_set_log_function(FLUID_WARN, stilleLog, nullptr);
-    fluid_set_log_function(FLUID_INFO, stilleLog, nullptr);
-    fluid_set_log_function(FLUID_DBG, stilleLog, nullptr);
     m_werker = new QThread(this);
     m_werker->setObjectName(QStringLiteral("synthesizer"));
     m_werk = new QObject;
@@ -159,13 +212,13 @@ Synthesizer::~Synthesizer()
     {
         std::lock_guard slot(m_slot);
         if (m_speler)
-            delete_fluid_player(m_speler);
+            fl().delete_fluid_player(m_speler);
         m_speler = nullptr;
     }
     if (m_synth)
-        delete_fluid_synth(m_synth);
+        fl().delete_fluid_synth(m_synth);
     if (m_settings)
-        delete_fluid_settings(m_settings);
+        fl().delete_fluid_settings(m_settings);
 }
 
 QString Synthesizer::soundfont()
@@ -184,28 +237,36 @@ QString Synthesizer::soundfont()
 
 void Synthesizer::laad()
 {
-    if (m_settings)
+    if (m_settings || m_geenBibliotheek)
         return;
-    m_settings = new_fluid_settings();
-    fluid_settings_setnum(m_settings, "synth.sample-rate", monsterfrequentie);
-    fluid_settings_setnum(m_settings, "synth.gain", versterking);
-    fluid_settings_setint(m_settings, "synth.midi-channels", speelKanalen + houdKanalen);
-    fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setint(m_settings, "synth.lock-memory", 0);
+    if (!openFluid()) {
+        m_geenBibliotheek = true;
+        return;
+    }
+    // Warnings and information of the library go nowhere; errors still reach the terminal.
+    fl().fluid_set_log_function(FLUID_WARN, stilleLog, nullptr);
+    fl().fluid_set_log_function(FLUID_INFO, stilleLog, nullptr);
+    fl().fluid_set_log_function(FLUID_DBG, stilleLog, nullptr);
+    m_settings = fl().new_fluid_settings();
+    fl().fluid_settings_setnum(m_settings, "synth.sample-rate", monsterfrequentie);
+    fl().fluid_settings_setnum(m_settings, "synth.gain", versterking);
+    fl().fluid_settings_setint(m_settings, "synth.midi-channels", speelKanalen + houdKanalen);
+    fl().fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
+    fl().fluid_settings_setint(m_settings, "synth.lock-memory", 0);
     // The tune's clock is the rendered sound, so tune and sound never drift apart, with or
     // without a sound device.
-    fluid_settings_setstr(m_settings, "player.timing-source", "sample");
+    fl().fluid_settings_setstr(m_settings, "player.timing-source", "sample");
     // A tune's end leaves the channels alone: the next 16 hold the coming tune's instruments.
-    fluid_settings_setint(m_settings, "player.reset-synth", 0);
+    fl().fluid_settings_setint(m_settings, "player.reset-synth", 0);
     const QString pad = soundfont();
     if (pad.isEmpty())
         return;
-    fluid_synth_t* synth = new_fluid_synth(m_settings);
+    fluid_synth_t* synth = fl().new_fluid_synth(m_settings);
     if (!synth)
         return;
-    const int font = fluid_synth_sfload(synth, QFile::encodeName(pad).constData(), 1);
+    const int font = fl().fluid_synth_sfload(synth, QFile::encodeName(pad).constData(), 1);
     if (font == FLUID_FAILED) {
-        delete_fluid_synth(synth);
+        fl().delete_fluid_synth(synth);
         return;
     }
     m_synth = synth;
@@ -220,9 +281,9 @@ void Synthesizer::houdVast(const QList<Midi::Instrument>& instrumenten)
     for (int i = 0; i < houdKanalen; ++i) {
         const int kanaal = speelKanalen + i;
         if (i < instrumenten.size())
-            fluid_synth_program_select(m_synth, kanaal, m_font, instrumenten[i].bank, instrumenten[i].programma);
+            fl().fluid_synth_program_select(m_synth, kanaal, m_font, instrumenten[i].bank, instrumenten[i].programma);
         else
-            fluid_synth_unset_program(m_synth, kanaal);
+            fl().fluid_synth_unset_program(m_synth, kanaal);
     }
 }
 
@@ -257,16 +318,16 @@ quint64 Synthesizer::speel(const QByteArray& midi)
     {
         std::lock_guard slot(m_slot);
         if (m_speler)
-            delete_fluid_player(m_speler);
+            fl().delete_fluid_player(m_speler);
         for (int k = 0; k < speelKanalen; ++k) {
-            fluid_synth_all_notes_off(m_synth, k);
-            fluid_synth_cc(m_synth, k, 121, 0);  // controllers back to their defaults
+            fl().fluid_synth_all_notes_off(m_synth, k);
+            fl().fluid_synth_cc(m_synth, k, 121, 0);  // controllers back to their defaults
         }
-        m_speler = new_fluid_player(m_synth);
-        if (!m_speler || fluid_player_add_mem(m_speler, midi.constData(), size_t(midi.size())) != FLUID_OK ||
-            fluid_player_play(m_speler) != FLUID_OK) {
+        m_speler = fl().new_fluid_player(m_synth);
+        if (!m_speler || fl().fluid_player_add_mem(m_speler, midi.constData(), size_t(midi.size())) != FLUID_OK ||
+            fl().fluid_player_play(m_speler) != FLUID_OK) {
             if (m_speler)
-                delete_fluid_player(m_speler);
+                fl().delete_fluid_player(m_speler);
             m_speler = nullptr;
             m_deuntje = 0;
             return 0;
@@ -285,17 +346,17 @@ void Synthesizer::stop(quint64 deuntje)
     std::lock_guard slot(m_slot);
     if (!deuntje || deuntje != m_deuntje || !m_speler)
         return;
-    delete_fluid_player(m_speler);
+    fl().delete_fluid_player(m_speler);
     m_speler = nullptr;
     m_deuntje = 0;
     for (int k = 0; k < speelKanalen; ++k)
-        fluid_synth_all_notes_off(m_synth, k);
+        fl().fluid_synth_all_notes_off(m_synth, k);
 }
 
 bool Synthesizer::bezig(quint64 deuntje) const
 {
     std::lock_guard slot(m_slot);
-    return deuntje && deuntje == m_deuntje && m_speler && fluid_player_get_status(m_speler) == FLUID_PLAYER_PLAYING;
+    return deuntje && deuntje == m_deuntje && m_speler && fl().fluid_player_get_status(m_speler) == FLUID_PLAYER_PLAYING;
 }
 
 bool Synthesizer::klinkt(quint64 deuntje) const { return bezig(deuntje) && m_klinkt.load() == deuntje; }
@@ -314,8 +375,8 @@ void Synthesizer::render(qint16* uit, int frames)
         return;
     }
     std::lock_guard slot(m_slot);
-    fluid_synth_write_s16(m_synth, frames, uit, 0, 2, uit, 1, 2);
-    if (m_speler && fluid_player_get_status(m_speler) == FLUID_PLAYER_PLAYING) {
+    fl().fluid_synth_write_s16(m_synth, frames, uit, 0, 2, uit, 1, 2);
+    if (m_speler && fl().fluid_player_get_status(m_speler) == FLUID_PLAYER_PLAYING) {
         m_klinkt.store(m_deuntje);
         m_stilSinds = 0;
     } else {

@@ -93,6 +93,7 @@ private:
     void laad();  // on the worker thread
     void houdVast(const QList<Midi::Instrument>& instrumenten);  // on the worker thread
 
+    bool m_geenBibliotheek = false;  // libfluidsynth could not be opened
     fluid_settings_t* m_settings = nullptr;
     fluid_synth_t* m_synth = nullptr;
     int m_font = -1;
