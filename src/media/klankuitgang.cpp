@@ -12,130 +12,125 @@
 
 #include <vector>
 
-// Lives on the output thread.
-class KlankBron : public QIODevice {
-public:
-    explicit KlankBron(Synthesizer* synth) : m_synth(synth) { open(QIODevice::ReadOnly); }
+namespace {
+constexpr int frequentie = Synthesizer::monsterfrequentie;
+}
 
+// Lives on the output thread. One clock drives both ways out: with a device it fills what the
+// device has room for, without one it renders as far as the time gone by (a little ahead).
+class KlankBron : public QObject {
+public:
+    explicit KlankBron(Synthesizer* synth) : m_synth(synth)
+    {
+        m_klok = new QTimer(this);
+        m_klok->setTimerType(Qt::PreciseTimer);
+        m_klok->setInterval(10);
+        connect(m_klok, &QTimer::timeout, this, [this] { tik(); });
+    }
+
+    // Finds the device and opens it, paused, so that the first tune need not wait for it.
     void zoek()
     {
         if (m_gezocht)
             return;
         m_gezocht = true;
-        if (!QMediaDevices::audioOutputs().isEmpty())
-            m_apparaat = QMediaDevices::defaultAudioOutput();
+        if (QMediaDevices::audioOutputs().isEmpty())
+            return;
+        const QAudioDevice apparaat = QMediaDevices::defaultAudioOutput();
+        QAudioFormat formaat;
+        formaat.setSampleRate(frequentie);
+        formaat.setChannelCount(2);
+        formaat.setSampleFormat(QAudioFormat::Int16);
+        if (!apparaat.isFormatSupported(formaat))
+            return;
+        m_sink = new QAudioSink(apparaat, formaat, this);
+        // A tenth of a second in the device: what a new tune waits behind, and what the output
+        // thread may fall behind before the sound stutters.
+        m_sink->setBufferSize(formaat.bytesForDuration(100000));
+        connect(m_sink, &QAudioSink::stateChanged, this, [this](QAudio::State toestand) {
+            if (toestand == QAudio::StoppedState && m_sink && m_sink->error() != QAudio::NoError)
+                valTerug();
+        });
+        m_schrijf = m_sink->start();
+        if (!m_schrijf || m_sink->error() != QAudio::NoError) {
+            valTerug();
+            return;
+        }
+        m_sink->suspend();
     }
 
     void aan()
     {
         zoek();
-        if (m_sink) {
-            if (m_sink->state() == QAudio::SuspendedState)
-                m_sink->resume();
-            return;
+        if (m_sink && m_sink->state() == QAudio::SuspendedState)
+            m_sink->resume();
+        if (!m_klok->isActive()) {
+            m_tijd.start();
+            m_gerenderd = 0;
+            m_geschreven.start();
+            m_klok->start();
         }
-        if (!m_apparaat.isNull() && !m_apparaatKapot) {
-            QAudioFormat formaat;
-            formaat.setSampleRate(Synthesizer::monsterfrequentie);
-            formaat.setChannelCount(2);
-            formaat.setSampleFormat(QAudioFormat::Int16);
-            if (m_apparaat.isFormatSupported(formaat)) {
-                m_sink = new QAudioSink(m_apparaat, formaat, this);
-                // A quarter of a second in the device: a busy machine does not make it stutter.
-                m_sink->setBufferSize(formaat.bytesForDuration(250000));
-                connect(m_sink, &QAudioSink::stateChanged, this, [this](QAudio::State toestand) {
-                    if (toestand == QAudio::StoppedState && m_sink && m_sink->error() != QAudio::NoError)
-                        valTerug();
-                });
-                m_sink->start(this);
-                if (m_sink->error() == QAudio::NoError)
-                    return;
-                valTerug();
-                return;
-            }
-            m_apparaatKapot = true;
-        }
-        startKlok();
+        tik();
     }
-
-protected:
-    qint64 readData(char* data, qint64 max) override
-    {
-        const int frames = int(max / 4);
-        m_synth->render(reinterpret_cast<qint16*>(data), frames);
-        if (m_synth->stil())
-            QMetaObject::invokeMethod(this, [this] { rust(); }, Qt::QueuedConnection);
-        return qint64(frames) * 4;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-    qint64 bytesAvailable() const override { return 1 << 20; }
-    bool isSequential() const override { return true; }
 
 private:
-    // The device failed: on without it.
+    // The device failed (or stopped taking sound): on without it, keeping time.
     void valTerug()
     {
-        m_apparaatKapot = true;
         if (m_sink) {
             m_sink->disconnect(this);
+            m_sink->stop();
             m_sink->deleteLater();
             m_sink = nullptr;
+            m_schrijf = nullptr;
         }
-        startKlok();
-    }
-
-    void rust()
-    {
-        if (!m_synth->stil())
-            return;
-        if (m_sink && m_sink->state() == QAudio::ActiveState)
-            m_sink->suspend();
-        if (m_klok)
-            m_klok->stop();
-    }
-
-    // Without a device: render as fast as the clock goes, a little ahead.
-    void startKlok()
-    {
-        if (!m_klok) {
-            m_klok = new QTimer(this);
-            m_klok->setTimerType(Qt::PreciseTimer);
-            m_klok->setInterval(20);
-            connect(m_klok, &QTimer::timeout, this, [this] { tik(); });
-        }
-        if (m_klok->isActive())
-            return;
         m_tijd.start();
         m_gerenderd = 0;
-        m_klok->start();
-        tik();
     }
 
     void tik()
     {
-        constexpr qint64 voorsprong = Synthesizer::monsterfrequentie / 50;  // 20 ms
-        qint64 tot = m_tijd.nsecsElapsed() * Synthesizer::monsterfrequentie / 1000000000 + voorsprong;
-        // After a long stall the tune goes on from where it was rather than rushing to catch up.
-        if (tot - m_gerenderd > Synthesizer::monsterfrequentie / 4)
-            m_gerenderd = tot - Synthesizer::monsterfrequentie / 4;
-        while (m_gerenderd < tot) {
-            const int frames = int(std::min<qint64>(tot - m_gerenderd, 1024));
-            m_buffer.resize(size_t(frames) * 2);
-            m_synth->render(m_buffer.data(), frames);
-            m_gerenderd += frames;
+        if (m_sink) {
+            const int frames = int(m_sink->bytesFree() / 4);
+            if (frames > 0) {
+                render(frames);
+                m_schrijf->write(reinterpret_cast<const char*>(m_buffer.data()), qint64(frames) * 4);
+                m_geschreven.restart();
+            } else if (m_geschreven.elapsed() > 1000) {
+                valTerug();
+            }
+        } else {
+            constexpr qint64 voorsprong = frequentie / 50;  // 20 ms
+            const qint64 tot = m_tijd.nsecsElapsed() * frequentie / 1000000000 + voorsprong;
+            // After a long stall the tune goes on from where it was rather than rushing ahead.
+            if (tot - m_gerenderd > frequentie / 4)
+                m_gerenderd = tot - frequentie / 4;
+            if (tot > m_gerenderd) {
+                render(int(tot - m_gerenderd));
+                m_gerenderd = tot;
+            }
         }
-        if (m_synth->stil())
+        if (m_synth->stil()) {
             m_klok->stop();
+            if (m_sink)
+                m_sink->suspend();
+        }
+    }
+
+    void render(int frames)
+    {
+        m_buffer.resize(size_t(frames) * 2);
+        m_synth->render(m_buffer.data(), frames);
     }
 
     Synthesizer* m_synth;
     bool m_gezocht = false;
-    bool m_apparaatKapot = false;
-    QAudioDevice m_apparaat;
     QAudioSink* m_sink = nullptr;
-    QTimer* m_klok = nullptr;
-    QElapsedTimer m_tijd;
+    QIODevice* m_schrijf = nullptr;
+    QTimer* m_klok;
+    QElapsedTimer m_tijd;        // without a device: the time the rendering keeps to
     qint64 m_gerenderd = 0;
+    QElapsedTimer m_geschreven;  // with a device: since it last took sound
     std::vector<qint16> m_buffer;
 };
 

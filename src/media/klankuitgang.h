@@ -6,7 +6,7 @@
 class Synthesizer;
 class KlankBron;
 
-// The program's sound output: a thread of its own that pulls rendered sound from the synthesizer
+// The program's sound output: a thread of its own that feeds rendered sound from the synthesizer
 // into Qt Multimedia's audio output. Without a sound device (or when it fails) the thread renders
 // in real time into nothing, so that tunes keep their time and end as they would with sound.
 // After some seconds of silence it stops rendering until a tune starts again.
