@@ -20,7 +20,7 @@ constexpr int frequentie = Synthesizer::monsterfrequentie;
 // device has room for, without one it renders as far as the time gone by (a little ahead).
 class KlankBron : public QObject {
 public:
-    explicit KlankBron(Synthesizer* synth) : m_synth(synth)
+    KlankBron(Synthesizer* synth, std::atomic<bool>* opApparaat) : m_synth(synth), m_opApparaat(opApparaat)
     {
         m_klok = new QTimer(this);
         m_klok->setTimerType(Qt::PreciseTimer);
@@ -84,6 +84,7 @@ private:
             m_sink = nullptr;
             m_schrijf = nullptr;
         }
+        m_opApparaat->store(false);
         m_tijd.start();
         m_gerenderd = 0;
     }
@@ -96,7 +97,10 @@ private:
                 render(frames);
                 m_schrijf->write(reinterpret_cast<const char*>(m_buffer.data()), qint64(frames) * 4);
                 m_geschreven.restart();
-            } else if (m_geschreven.elapsed() > 1000) {
+                m_opApparaat->store(true);
+            } else if (m_geschreven.elapsed() > 4000) {
+                // Some devices take a large block at a time (a silent PulseAudio sink starts
+                // after about a second), but none keeps its room shut for seconds.
                 valTerug();
             }
         } else {
@@ -124,6 +128,7 @@ private:
     }
 
     Synthesizer* m_synth;
+    std::atomic<bool>* m_opApparaat;
     bool m_gezocht = false;
     QAudioSink* m_sink = nullptr;
     QIODevice* m_schrijf = nullptr;
@@ -134,7 +139,7 @@ private:
     std::vector<qint16> m_buffer;
 };
 
-Klankuitgang::Klankuitgang(Synthesizer* synth) : QObject(nullptr), m_bron(new KlankBron(synth))
+Klankuitgang::Klankuitgang(Synthesizer* synth) : QObject(nullptr), m_bron(new KlankBron(synth, &m_opApparaat))
 {
     m_draad.setObjectName(QStringLiteral("klankuitgang"));
     m_bron->moveToThread(&m_draad);

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QThread>
 
+#include <atomic>
+
 class Synthesizer;
 class KlankBron;
 
@@ -20,8 +22,11 @@ public:
     void bereidVoor();
     // Starts rendering (on the output thread); harmless when it renders already.
     void aan();
+    // Sound has gone to the device, and it has not failed since.
+    bool opApparaat() const { return m_opApparaat.load(); }
 
 private:
     QThread m_draad;
     KlankBron* m_bron;
+    std::atomic<bool> m_opApparaat{false};
 };

@@ -361,6 +361,8 @@ bool Synthesizer::bezig(quint64 deuntje) const
 
 bool Synthesizer::klinkt(quint64 deuntje) const { return bezig(deuntje) && m_klinkt.load() == deuntje; }
 
+bool Synthesizer::opApparaat() const { return m_uitgang && m_uitgang->opApparaat(); }
+
 bool Synthesizer::stil() const
 {
     std::lock_guard slot(m_slot);

@@ -75,6 +75,9 @@ public:
     // Nothing plays and the last notes have died away: rendering more gives silence.
     bool stil() const;
 
+    // The tunes' sound goes to a sound device (false without one, or after it failed).
+    bool opApparaat() const;
+
     // Renders the next frames (interleaved stereo, 16 bits) and advances the tune playing.
     void render(qint16* uit, int frames);
 

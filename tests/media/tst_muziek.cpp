@@ -190,6 +190,18 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 15000);
     }
 
+    // Run with a sound device (tst_muziek_apparaat), the tune's sound really goes to it, rather
+    // than the player quietly keeping time without it.
+    void geluidBereiktApparaat()
+    {
+        if (qEnvironmentVariable("STERRENPAD_TEST_APPARAAT") != QLatin1String("1"))
+            QSKIP("no sound device in this run");
+        Werkmap w({{QStringLiteral("cooleys.mid"), fixtures + QStringLiteral("/kort.mid")}});
+        Schermen::toon(QStringLiteral("frmMenu"));
+        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(Synthesizer::programma().opApparaat(), 5000);
+    }
+
     void deuntjesTabel()
     {
         const QStringList verwacht{"wilucome.mid", "ballet.mid",      "highreel.mid", "furelise2.mid",
