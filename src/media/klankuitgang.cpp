@@ -143,13 +143,14 @@ Klankuitgang::Klankuitgang(Synthesizer* synth) : QObject(nullptr), m_bron(new Kl
 {
     m_draad.setObjectName(QStringLiteral("klankuitgang"));
     m_bron->moveToThread(&m_draad);
+    // The device and the clock go on their own thread, as its last act (this object may go
+    // when the application no longer delivers events between threads).
+    connect(&m_draad, &QThread::finished, m_bron, [bron = m_bron] { delete bron; }, Qt::DirectConnection);
     m_draad.start(QThread::HighPriority);
 }
 
 Klankuitgang::~Klankuitgang()
 {
-    // The device and the clock go on their own thread.
-    QMetaObject::invokeMethod(m_bron, [this] { delete m_bron; }, Qt::BlockingQueuedConnection);
     m_draad.quit();
     m_draad.wait();
 }

@@ -200,7 +200,6 @@ Synthesizer::Synthesizer(QObject* ouder) : QObject(ouder)
     m_werker->setObjectName(QStringLiteral("synthesizer"));
     m_werk = new QObject;
     m_werk->moveToThread(m_werker);
-    connect(m_werker, &QThread::finished, m_werk, &QObject::deleteLater);
     m_werker->start(QThread::LowPriority);
 }
 
@@ -209,6 +208,7 @@ Synthesizer::~Synthesizer()
     delete m_uitgang;  // stops rendering before the synthesizer goes
     m_werker->quit();
     m_werker->wait();
+    delete m_werk;  // its thread has ended
     {
         std::lock_guard slot(m_slot);
         if (m_speler)
