@@ -27,8 +27,9 @@ MediaPlayer::MediaPlayer(QObject* ouder, const QString& naam, QWidget* beeldSche
 
 MediaPlayer::~MediaPlayer()
 {
-    if (m_deuntje)
-        Synthesizer::programma().stop(m_deuntje);
+    // (At the program's end the synthesizer may have gone before the last screens.)
+    if (Synthesizer* synth = Synthesizer::bestaand(); synth && m_deuntje)
+        synth->stop(m_deuntje);
 }
 
 void MediaPlayer::maakSpeler()
@@ -157,10 +158,9 @@ void MediaPlayer::begin()
 void MediaPlayer::Stop()
 {
     m_speelVerzocht = false;
-    if (m_deuntje) {
-        Synthesizer::programma().stop(m_deuntje);
-        m_deuntje = 0;
-    }
+    if (Synthesizer* synth = Synthesizer::bestaand(); synth && m_deuntje)
+        synth->stop(m_deuntje);
+    m_deuntje = 0;
     if (m_speler)
         m_speler->stop();
 }
@@ -170,12 +170,12 @@ int MediaPlayer::PlayState() const
     if (!m_houdt || m_fout)
         return Leeg;
     if (midi()) {
-        const Synthesizer& synth = Synthesizer::programma();
         if (m_deuntje) {
-            if (synth.klinkt(m_deuntje))
+            const Synthesizer* synth = Synthesizer::bestaand();
+            if (synth && synth->klinkt(m_deuntje))
                 return Speelt;
             // Started and not yet sounding; or ended (or ended by another player's tune).
-            return synth.bezig(m_deuntje) ? Wacht : Gestopt;
+            return synth && synth->bezig(m_deuntje) ? Wacht : Gestopt;
         }
         return m_speelVerzocht ? Wacht : Gestopt;
     }

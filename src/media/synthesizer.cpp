@@ -184,9 +184,15 @@ constexpr int houdKanalen = 16;
 void stilleLog(int, const char*, void*) {}
 }
 
+namespace {
+QPointer<Synthesizer> eenVoorHetProgramma;
+}
+
+Synthesizer* Synthesizer::bestaand() { return eenVoorHetProgramma.data(); }
+
 Synthesizer& Synthesizer::programma()
 {
-    static QPointer<Synthesizer> een;
+    QPointer<Synthesizer>& een = eenVoorHetProgramma;
     if (!een) {
         een = new Synthesizer(QCoreApplication::instance());
         een->m_uitgang = new Klankuitgang(een);

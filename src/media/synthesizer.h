@@ -44,6 +44,8 @@ public:
 
     // The program's synthesizer, made on first use; it belongs to the application object.
     static Synthesizer& programma();
+    // The program's synthesizer if it has been made and not yet taken down with the application.
+    static Synthesizer* bestaand();
 
     explicit Synthesizer(QObject* ouder = nullptr);
     ~Synthesizer() override;
