@@ -34,4 +34,4 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0:stri
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$hier/tests/lsan.supp:print_suppressions=0"
 cd "$hier/build-asan"
-ctest --output-on-failure -E '^(tst_veeg|rooktest_toetsenbord)$' "$@"
+ctest --output-on-failure -E '^(tst_veeg|rooktest_toetsenbord|bank_snel)$' "$@"

@@ -8,6 +8,11 @@
 # Builds what it needs in bench/build (Release), starts Xvfb (1280 x 800) with openbox unless
 # BENCH_DISPLAY names a display to use, prints the table and writes it to bench/laatste.md.
 set -euo pipefail
+# As on a pupil's desktop, the programs run with a session bus (Qt asks it for the screen reader's
+# bus when a window is first made; without one, it tries to launch one on every start).
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+    exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+fi
 hier=$(cd "$(dirname "$0")" && pwd)
 wortel=$(dirname "$hier")
 bouw=${BENCH_BOUW:-$hier/build}  # BENCH_BOUW: another build folder of this tree

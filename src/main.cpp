@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 int main(int argc, char* argv[])
 {
@@ -14,7 +16,11 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
 
+    // Reading the font configuration is the largest part of the splash screen's first text; it
+    // is done beside the connection to the display, which takes longer.
+    std::thread lettertypen([] { FcInit(); });
     QApplication app(argc, argv);
+    lettertypen.join();
     app.setApplicationName(QStringLiteral("Sterrenpad"));
     app.setDesktopFileName(QStringLiteral("sterrenpad"));
     // Tunes, clips and the word list are read from the working folder: the start folder when it

@@ -73,12 +73,20 @@ void ClipScherm::cmdTonen_Click()
     cmdTonen->hide();
     MediaPlayer2->setFileName(Paden::werkPad(clipMap, m_definitie.clips.first()));
     MediaPlayer2->Play();
+    Timer1->setEnabled(true);
 }
 
 void ClipScherm::Timer1_Timer()
 {
     // Only a clip that has ended reads "stopped"; anything else leaves the screen as it is.
-    if (MediaPlayer2->PlayState() != MediaPlayer::Gestopt)
+    const int toestand = MediaPlayer2->PlayState();
+    if (toestand == MediaPlayer::Leeg) {
+        // Holding nothing, the player cannot come to read "stopped" before the next Start, which
+        // switches the timer on again: until then the screen is not woken a thousand times a second.
+        Timer1->setEnabled(false);
+        return;
+    }
+    if (toestand != MediaPlayer::Gestopt)
         return;
     if (!txtKeuze) {
         cmdTonen->show();

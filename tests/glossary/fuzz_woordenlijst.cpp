@@ -1,8 +1,9 @@
 // Fuzzing the word file. Built with clang's libFuzzer (tools/fuzz/fuzz_woordenlijst.sh) it
-// explores inputs; built without it, it replays the files it is given, as the test suite does
-// with the small corpus beside this file. Every input is written as Data/woordenlijst.txt, read,
-// and loaded into the glossary screen, where a few letters of it are typed, a word is chosen and
-// its meaning shown. No input may crash, read past a buffer, hang or lose a line's entry.
+// explores inputs; built without it, it replays the files it is given (tests/fuzzherhaling.cpp),
+// as the test suite does with the small corpus beside this file. Every input is written as
+// Data/woordenlijst.txt, read, and loaded into the glossary screen, where a few letters of it are
+// typed, a word is chosen and its meaning shown. No input may crash, read past a buffer, hang or
+// lose a line's entry.
 // One hidden glossary screen serves every input (its load step runs again on emptied lists):
 // building and painting a screen for each input would leave the fuzzer a few runs a second.
 
@@ -18,7 +19,6 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -82,26 +82,3 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     verwerk();
     return 0;
 }
-
-#ifndef MET_LIBFUZZER
-int main(int argc, char* argv[])
-{
-    LLVMFuzzerInitialize(&argc, &argv);
-    int aantal = 0;
-    for (int i = 1; i < argc; ++i) {
-        const QFileInfo invoer(QString::fromLocal8Bit(argv[i]));
-        const QFileInfoList bestanden =
-            invoer.isDir() ? QDir(invoer.filePath()).entryInfoList(QDir::Files) : QFileInfoList{invoer};
-        for (const QFileInfo& b : bestanden) {
-            QFile f(b.filePath());
-            if (!f.open(QIODevice::ReadOnly))
-                return 1;
-            const QByteArray inhoud = f.readAll();
-            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(inhoud.constData()), std::size_t(inhoud.size()));
-            ++aantal;
-        }
-    }
-    std::printf("%d invoer(en) zonder fouten\n", aantal);
-    return aantal > 0 ? 0 : 1;
-}
-#endif

@@ -11,6 +11,7 @@
 #include "menuschermen.h"
 #include "schermen.h"
 #include "testhulp.h"
+#include "timer.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -104,13 +105,17 @@ private slots:
         QCOMPARE(c->focusWidget(), c->cmdTonen);
         QCOMPARE(c->MediaPlayer2->PlayState(), int(MediaPlayer::Leeg));  // nothing plays before "Start"
         QVERIFY(QTest::qWaitForWindowActive(c));
+        // Holding nothing, the screen stops polling its player; "Start" sets it going again.
+        QTRY_VERIFY(!c->Timer1->isActief());
         for (int keer = 0; keer < 2; ++keer) {
             QTest::keyClick(c, Qt::Key_Return);  // "Start" is the default button
             QVERIFY(c->cmdTonen->isHidden());
+            QVERIFY(c->Timer1->isActief());
             QTRY_COMPARE_WITH_TIMEOUT(c->MediaPlayer2->PlayState(), int(MediaPlayer::Speelt), 15000);
             QTRY_VERIFY_WITH_TIMEOUT(!c->cmdTonen->isHidden(), 15000);
             // Within one firing after the end the player holds nothing again.
             QCOMPARE(c->MediaPlayer2->PlayState(), int(MediaPlayer::Leeg));
+            QTRY_VERIFY(!c->Timer1->isActief());
         }
         QVERIFY(Testhulp::meldingen().isEmpty());
     }
@@ -204,7 +209,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(ClipScherm::geenBestand()));
     }
 
-    // The timer fires every millisecond, idle or playing; the screen must not burn the processor.
+    // The timer fires every millisecond while a clip plays; the screen must not burn the processor.
     void processorGebruik()
     {
         Werkmap w;
