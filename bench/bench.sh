@@ -35,7 +35,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 if [ ! -f "$bouw/build.ninja" ] && [ ! -f "$bouw/Makefile" ]; then
     cmake -S "$wortel" -B "$bouw" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
 fi
-cmake --build "$bouw" -j2 --target sterrenpad sterrenbank kaal_venster venstertijd inhoud >/dev/null
+cmake --build "$bouw" -j2 --target sterrenpad sterrenbank kaal_venster venstertijd deuntje_wav inhoud >/dev/null
 prog=$bouw/sterrenpad
 bank=$bouw/bench/sterrenbank
 
@@ -86,10 +86,10 @@ echo "muziek ..." >&2
 (cd "$prog" && "$bank" muziek "$runs") >>"$r" 2>/dev/null
 
 echo "luidheid ..." >&2
-sf2=/usr/share/sounds/sf2/FluidR3_GM.sf2
+# Each tune rendered through the program's own synthesizer (same code, settings and gain).
 for tune in "$prog"/Geluid/*.mid; do
     wav=$uitvoer/tune.wav
-    fluidsynth -ni -q -F "$wav" -r 48000 "$sf2" "$tune" >/dev/null 2>&1
+    "$bouw/bench/deuntje_wav" "$tune" "$wav"
     meting=$(ffmpeg -nostats -hide_banner -i "$wav" -af ebur128=peak=true -f null - 2>&1 |
         awk '/Integrated loudness:/ { s = 1 } s && /I:/ { i = $2 } /True peak:/ { t = 1 } t && /Peak:/ { p = $2 } END { print i, p }')
     echo "luid $(basename "$tune") $meting" >>"$r"

@@ -20,6 +20,7 @@
 #include "lesscherm.h"
 #include "mediaplayer.h"
 #include "menuschermen.h"
+#include "muziek.h"
 #include "opstart.h"
 #include "paden.h"
 #include "schermen.h"
@@ -207,6 +208,8 @@ QList<double> wandeling()
 
 int wandel(int runs)
 {
+    Muziek::bereidVoor();
+    wacht(3000);
     Schermen::toon(QStringLiteral("frmMenu"));
     wacht(2000);  // the start tune is playing by now
     std::printf("menu %.1f\n", residentMB());
@@ -259,6 +262,9 @@ int stil(double seconden)
 
 int muziek(int runs)
 {
+    // As the program does while the splash and the intro are on screen (about 3 s).
+    Muziek::bereidVoor();
+    wacht(3000);
     for (int run = -1; run < runs; ++run) {
         QElapsedTimer t;
         t.start();

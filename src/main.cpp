@@ -1,17 +1,19 @@
 // Sterrenpad: an educational program about the solar system, the universe and the night sky.
 
 #include "alleschermen.h"
+#include "muziek.h"
 #include "opstart.h"
 #include "schermen.h"
 #include "werkmap.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <fontconfig/fontconfig.h>
 #include <thread>
 
 int main(int argc, char* argv[])
 {
-    // The music and the clips play through GStreamer, which also plays MIDI.
+    // The clips play through GStreamer.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     // How new windows reach the display, and how memory is taken (see opstart.h).
@@ -32,7 +34,9 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
 
     registreerAlleSchermen();
-
     Schermen::toon(QStringLiteral("frmIntro"));
+    // The tunes' synthesizer loads on a worker thread while the splash (3 s) and the intro are on
+    // screen, once the splash has had time to show.
+    QTimer::singleShot(500, [] { Muziek::bereidVoor(); });
     return app.exec();
 }

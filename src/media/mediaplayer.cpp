@@ -4,6 +4,7 @@
 #include "scherm.h"
 
 #include <QAudioOutput>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QUrl>
@@ -19,13 +20,17 @@ MediaPlayer::MediaPlayer(QObject* ouder, const QString& naam, QWidget* beeldSche
         Maak::zetKleuren(m_beeld, {{QPalette::Window, Kleur::zwart}});
         m_beeld->setAutoFillBackground(true);
     }
-    maakSpeler();
     // Unloading the screen ends what it plays.
     if (auto* scherm = qobject_cast<Scherm*>(ouder))
         connect(scherm, &Scherm::wordtOntladen, this, &MediaPlayer::laatLos);
 }
 
-MediaPlayer::~MediaPlayer() = default;
+MediaPlayer::~MediaPlayer()
+{
+    // (At the program's end the synthesizer may have gone before the last screens.)
+    if (Synthesizer* synth = Synthesizer::bestaand(); synth && m_deuntje)
+        synth->stop(m_deuntje);
+}
 
 void MediaPlayer::maakSpeler()
 {
@@ -57,51 +62,123 @@ void MediaPlayer::maakSpeler()
 
 void MediaPlayer::laatLos()
 {
-    m_speler->stop();
-    m_speler->setSource(QUrl());
+    Stop();
+    if (m_speler)
+        m_speler->setSource(QUrl());
     m_houdt = false;
-    m_speelVerzocht = false;
+    m_route = Route::Geen;
+    m_midi.clear();
 }
 
 void MediaPlayer::setFileName(const QString& pad)
 {
     m_pad = pad;
-    if (m_fout)
+    Stop();
+    // After a failure the clip backend may refuse the next file: a fresh one.
+    if (m_fout && m_speler)
         maakSpeler();
-    m_speler->stop();
-    m_speelVerzocht = false;
-    // A name that is no file never reaches the backend. The no-file name (a lone double quote)
+    m_fout = false;
+    m_houdt = false;
+    m_route = Route::Geen;
+    m_midi.clear();
+    if (m_speler)
+        m_speler->setSource(QUrl());
+    // A name that is no file never reaches a backend. The no-file name (a lone double quote)
     // means "let go of the file", whatever happens to lie on disk under that name.
     const QFileInfo bestand(pad);
-    if (pad.isEmpty() || bestand.fileName() == QLatin1String("\"") || !bestand.isFile()) {
-        m_speler->setSource(QUrl());
-        m_houdt = false;
+    if (pad.isEmpty() || bestand.fileName() == QLatin1String("\"") || !bestand.isFile())
+        return;
+    m_houdt = true;
+    const QString soort = bestand.suffix().toLower();
+    if (soort == QLatin1String("mid") || soort == QLatin1String("midi")) {
+        // A tune is small: read and checked at once, so a broken one never reaches the synthesizer.
+        m_route = Route::Midi;
+        QFile f(pad);
+        m_fout = !f.open(QIODevice::ReadOnly);
+        if (!m_fout)
+            m_midi = f.readAll();
+        m_fout = m_fout || !Midi::lees(m_midi, &m_instrumenten);
         return;
     }
+    m_route = Route::Clip;
+    if (!m_speler)
+        maakSpeler();
     m_speler->setSource(QUrl::fromLocalFile(pad));
-    m_houdt = true;
 }
 
 void MediaPlayer::Play()
 {
     if (!m_houdt || m_fout)
         return;
+    if (midi()) {
+        Synthesizer& synth = Synthesizer::programma();
+        if (m_deuntje && synth.bezig(m_deuntje))
+            return;
+        m_speelVerzocht = true;
+        m_deuntje = 0;
+        if (synth.houdt(m_instrumenten)) {
+            begin();
+            return;
+        }
+        // First the soundfont and the tune's instruments, on the synthesizer's worker thread.
+        m_voorbereiding = synth.bereidVoor(m_instrumenten);
+        connect(&synth, &Synthesizer::klaar, this, &MediaPlayer::voorbereidingKlaar, Qt::UniqueConnection);
+        return;
+    }
     if (m_speler->mediaStatus() == QMediaPlayer::EndOfMedia)
         m_speler->setPosition(0);
     m_speelVerzocht = true;
     m_speler->play();
 }
 
+void MediaPlayer::voorbereidingKlaar()
+{
+    Synthesizer& synth = Synthesizer::programma();
+    if (!synth.voorbereid(m_voorbereiding))
+        return;
+    disconnect(&synth, &Synthesizer::klaar, this, &MediaPlayer::voorbereidingKlaar);
+    begin();
+}
+
+void MediaPlayer::begin()
+{
+    if (!m_speelVerzocht || !midi() || m_fout || m_deuntje)
+        return;
+    Synthesizer& synth = Synthesizer::programma();
+    if (!synth.heeftKlank()) {
+        // No soundfont: the tunes stay silent, as if their files could not be played.
+        m_fout = true;
+        return;
+    }
+    m_deuntje = synth.speel(m_midi);
+    if (!m_deuntje)
+        m_fout = true;
+}
+
 void MediaPlayer::Stop()
 {
     m_speelVerzocht = false;
-    m_speler->stop();
+    if (Synthesizer* synth = Synthesizer::bestaand(); synth && m_deuntje)
+        synth->stop(m_deuntje);
+    m_deuntje = 0;
+    if (m_speler)
+        m_speler->stop();
 }
 
 int MediaPlayer::PlayState() const
 {
     if (!m_houdt || m_fout)
         return Leeg;
+    if (midi()) {
+        if (m_deuntje) {
+            const Synthesizer* synth = Synthesizer::bestaand();
+            if (synth && synth->klinkt(m_deuntje))
+                return Speelt;
+            // Started and not yet sounding; or ended (or ended by another player's tune).
+            return synth && synth->bezig(m_deuntje) ? Wacht : Gestopt;
+        }
+        return m_speelVerzocht ? Wacht : Gestopt;
+    }
     switch (m_speler->playbackState()) {
     case QMediaPlayer::PlayingState:
         return m_speler->mediaStatus() == QMediaPlayer::LoadingMedia ? Wacht : Speelt;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
+
+#include "synthesizer.h"
 
 class QAudioOutput;
 class QMediaPlayer;
@@ -11,6 +15,9 @@ class QWidget;
 // The media player of a screen: plays a tune invisibly, or a clip inside a rectangle of the
 // screen. It offers four operations: set the file name, play, stop and read the play state.
 // It lives as long as its screen: when the screen is unloaded it stops and lets go of its file.
+// Tunes (MIDI files) play on the program's one synthesizer, which plays one tune at a time (a tune
+// started by another player ends this one's, which then reads stopped); clips play through Qt
+// Multimedia, whose player is only made for a player that is given a clip.
 class MediaPlayer : public QObject {
     Q_OBJECT
 public:
@@ -42,6 +49,10 @@ public:
 private:
     void maakSpeler();
     void laatLos();
+    void voorbereidingKlaar();
+    void begin();  // the tune's instruments are ready: sound it
+
+    bool midi() const { return m_route == Route::Midi; }
 
     QString m_pad;
     QMediaPlayer* m_speler = nullptr;
@@ -50,4 +61,11 @@ private:
     bool m_houdt = false;      // a file is held
     bool m_speelVerzocht = false;  // play was asked and neither stop nor the end came since
     bool m_fout = false;
+
+    enum class Route { Geen, Midi, Clip };
+    Route m_route = Route::Geen;
+    QByteArray m_midi;                        // the held tune
+    QList<Midi::Instrument> m_instrumenten;   // and what it plays on
+    quint64 m_voorbereiding = 0;              // the synthesizer's preparation asked for
+    quint64 m_deuntje = 0;                    // the tune started on the synthesizer
 };

@@ -3,6 +3,9 @@
 #include "mediaplayer.h"
 #include "paden.h"
 #include "schermen.h"
+#include "synthesizer.h"
+
+#include <QFile>
 
 #include <array>
 
@@ -25,6 +28,15 @@ QString deuntje(int n)
     if (n < 1 || n > 8)
         return {};
     return deuntjes[static_cast<size_t>(n - 1)];
+}
+
+void bereidVoor()
+{
+    QList<Midi::Instrument> instrumenten;
+    QFile f(Paden::werkPad(map, startDeuntje));
+    if (f.open(QIODevice::ReadOnly))
+        Midi::lees(f.readAll(), &instrumenten);
+    Synthesizer::programma().bereidVoor(instrumenten);
 }
 
 void StartMuziek()

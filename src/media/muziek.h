@@ -13,6 +13,9 @@ inline const QString startDeuntje = QStringLiteral("cooleys.mid");
 // The file of tune n (1 to 8) of the chooser; empty for any other number.
 QString deuntje(int n);
 
+// Loads the synthesizer and the start tune's instruments on a worker thread, so that the tune
+// sounds at once when the menu starts it. Called while the splash and the intro are on screen.
+void bereidVoor();
 // Sets the start tune and plays it.
 void StartMuziek();
 // Playing: stop. Stopped: play. Anything else: nothing.

@@ -1,5 +1,5 @@
-// The media player and the background music, on the real backend (GStreamer playing MIDI
-// through FluidSynth), headless.
+// The media player and the background music, on the real synthesizer (FluidSynth with the
+// General MIDI soundfont), headless: without a sound device the player keeps time itself.
 
 #include "afbeelding.h"
 #include "frmmenu.h"
@@ -8,12 +8,11 @@
 #include "muziek.h"
 #include "paden.h"
 #include "schermen.h"
+#include "synthesizer.h"
 #include "testhulp.h"
 
-#include <QAudioBuffer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QAudioDecoder>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -125,9 +124,10 @@ private slots:
     {
         Werkmap w({{QStringLiteral("cooleys.mid"), fixtures + QStringLiteral("/kort.mid")}});
         frmMenu* m = static_cast<frmMenu*>(Schermen::toon(QStringLiteral("frmMenu")));
-        // The start tune plays about a second after the menu's load (FluidSynth loads its 148 MB
-        // soundfont first). How fast is measured by the benchmarks; a busy or instrumented test
-        // machine can take several seconds, so the suite only waits generously.
+        // Here nothing loaded the synthesizer before the menu (the program does so during the
+        // intro), so the first tune waits for the soundfont. How fast it starts is measured by
+        // the benchmarks; a busy or instrumented test machine can take seconds, so the suite only
+        // waits generously.
         QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 15000);
         QVERIFY(speler()->fileName().endsWith(QStringLiteral("/Geluid/cooleys.mid")));
         QTest::mouseClick(m->imgMuziek, Qt::LeftButton);
@@ -144,16 +144,27 @@ private slots:
     void kortDeuntjeEindigtVanzelf()
     {
         Werkmap w({{QStringLiteral("cooleys.mid"), fixtures + QStringLiteral("/kort.mid")}});
+        QFile kort(fixtures + QStringLiteral("/kort.mid"));
+        QVERIFY(kort.open(QIODevice::ReadOnly));
+        const double duur = midiDuur(kort.readAll());
+        QVERIFY(duur > 0.9);
         frmMenu* m = static_cast<frmMenu*>(Schermen::toon(QStringLiteral("frmMenu")));
         QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 15000);
-        // It plays once, then reads stopped and stays silent.
+        // It plays once, then reads stopped and stays silent. Without a sound device the tune
+        // still keeps its time: it does not end before its length (less the little that is
+        // rendered ahead).
+        QElapsedTimer klok;
+        klok.start();
         QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Gestopt), 15000);
+        QVERIFY2(klok.elapsed() > duur * 1000 - 400, qPrintable(QString::number(klok.elapsed())));
         QTest::qWait(300);
         QCOMPARE(speler()->PlayState(), int(MediaPlayer::Gestopt));
         // One press plays it again from its start.
         QTest::mouseClick(m->imgMuziek, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 15000);
+        klok.restart();
         QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Gestopt), 15000);
+        QVERIFY2(klok.elapsed() > duur * 1000 - 400, qPrintable(QString::number(klok.elapsed())));
     }
 
     void kiezerSpeeltGekozenDeuntje()
@@ -177,6 +188,18 @@ private slots:
         QTest::mouseClick(m->cmdMuziekKeuze, Qt::LeftButton);
         QVERIFY(speler()->fileName().endsWith(QStringLiteral("/Geluid/mission.mid")));
         QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 15000);
+    }
+
+    // Run with a sound device (tst_muziek_apparaat), the tune's sound really goes to it, rather
+    // than the player quietly keeping time without it.
+    void geluidBereiktApparaat()
+    {
+        if (qEnvironmentVariable("STERRENPAD_TEST_APPARAAT") != QLatin1String("1"))
+            QSKIP("no sound device in this run");
+        Werkmap w({{QStringLiteral("cooleys.mid"), fixtures + QStringLiteral("/kort.mid")}});
+        Schermen::toon(QStringLiteral("frmMenu"));
+        QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(Synthesizer::programma().opApparaat(), 5000);
     }
 
     void deuntjesTabel()
@@ -278,38 +301,74 @@ private slots:
         }
     }
 
-    // The whole chain that sounds the tunes (GStreamer, FluidSynth, the soundfont) really makes
-    // sound: a tune decoded offline is not silent.
+    // The program's synthesizer (the soundfont, the tune's instruments, its gain) really makes
+    // sound of the start tune: its first ten seconds, rendered offline, are neither silent nor
+    // overdriven.
     void deuntjeKlinkt()
     {
-        QAudioDecoder decoder;
-        decoder.setSource(QUrl::fromLocalFile(Paden::programmaPad(Muziek::map, Muziek::startDeuntje)));
+        QFile f(Paden::programmaPad(Muziek::map, Muziek::startDeuntje));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        Synthesizer synth;
+        const std::vector<qint16> geluid = synth.neemOp(f.readAll(), 10);
+        QVERIFY(geluid.size() >= size_t(Synthesizer::monsterfrequentie) * 2 * 10);
         double kwadraten = 0;
-        qint64 monsters = 0;
-        bool fout = false;
-        connect(&decoder, &QAudioDecoder::bufferReady, this, [&] {
-            const QAudioBuffer b = decoder.read();
-            const QAudioFormat f = b.format();
-            const int n = b.sampleCount();
-            for (int i = 0; i < n; ++i) {
-                double v = 0;
-                if (f.sampleFormat() == QAudioFormat::Int16)
-                    v = b.constData<qint16>()[i] / 32768.0;
-                else if (f.sampleFormat() == QAudioFormat::Float)
-                    v = b.constData<float>()[i];
-                else if (f.sampleFormat() == QAudioFormat::Int32)
-                    v = b.constData<qint32>()[i] / 2147483648.0;
-                kwadraten += v * v;
-            }
-            monsters += n;
-        });
-        connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this, [&] { fout = true; });
-        decoder.start();
-        QTRY_VERIFY_WITH_TIMEOUT(fout || monsters > 44100 * 2 * 10, 30000);
-        decoder.stop();
-        QVERIFY(!fout);
-        const double rms = std::sqrt(kwadraten / monsters);
-        QVERIFY2(rms > 0.01, qPrintable(QString::number(rms)));
+        int vol = 0;
+        for (const qint16 v : geluid) {
+            kwadraten += (v / 32768.0) * (v / 32768.0);
+            vol += v == 32767 || v == -32768;
+        }
+        const double rms = std::sqrt(kwadraten / double(geluid.size()));
+        QVERIFY2(rms > 0.01 && rms < 0.3, qPrintable(QString::number(rms)));
+        QCOMPARE(vol, 0);
+    }
+
+    // Not every file that starts like a MIDI file is one: only complete ones play.
+    void midiLezen_data()
+    {
+        QTest::addColumn<QByteArray>("bestand");
+        QTest::addColumn<bool>("speelbaar");
+        QFile f(fixtures + QStringLiteral("/kort.mid"));
+        f.open(QIODevice::ReadOnly);
+        const QByteArray kort = f.readAll();
+        QTest::newRow("kort.mid") << kort << true;
+        QTest::newRow("afgebroken") << kort.left(kort.size() - 5) << false;
+        QTest::newRow("alleen de kop") << kort.left(14) << false;
+        QByteArray spoorTeLang = kort;
+        spoorTeLang[18] = char(0x7F);  // the first track's length, far beyond the file
+        QTest::newRow("spoor langer dan bestand") << spoorTeLang << false;
+        // A header and one track with only its end: a file, but no tune.
+        QTest::newRow("zonder noten")
+            << QByteArray::fromHex("4d546864000000060000000101e04d54726b0000000400ff2f00") << false;
+        QTest::newRow("tekst") << QByteArray("MThd? nee, dit is gewoon tekst\n") << false;
+    }
+    void midiLezen()
+    {
+        QFETCH(QByteArray, bestand);
+        QFETCH(bool, speelbaar);
+        QList<Midi::Instrument> instrumenten;
+        QCOMPARE(Midi::lees(bestand, &instrumenten), speelbaar);
+        if (speelbaar)
+            QVERIFY(!instrumenten.isEmpty());
+    }
+
+    // The instruments a tune needs, per channel, in the order they first sound: a program change
+    // with the bank chosen before it; the drum channel plays from the drum bank; a channel that
+    // plays without a program change plays the first instrument.
+    void midiInstrumenten()
+    {
+        const QByteArray spoor = QByteArray::fromHex(
+            "00b0000800c01800c918" "00903c64" "00913c64" "00993c64" "00ff2f00");
+        QByteArray bestand = QByteArray::fromHex("4d546864000000060000000101e04d54726b");
+        const quint32 lengte = qToBigEndian(quint32(spoor.size()));
+        bestand.append(reinterpret_cast<const char*>(&lengte), 4).append(spoor);
+        QList<Midi::Instrument> instrumenten;
+        QVERIFY(Midi::lees(bestand, &instrumenten));
+        const QList<Midi::Instrument> verwacht{{8, 24}, {128, 24}, {0, 0}};
+        QCOMPARE(instrumenten.size(), verwacht.size());
+        for (int i = 0; i < verwacht.size(); ++i) {
+            QCOMPARE(instrumenten[i].bank, verwacht[i].bank);
+            QCOMPARE(instrumenten[i].programma, verwacht[i].programma);
+        }
     }
 };
 

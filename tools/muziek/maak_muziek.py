@@ -14,9 +14,10 @@ Only the Python standard library is used. The output is the same on every
 run.
 
 Every tune is levelled (its `niveau_db`) so that FluidSynth with the General
-MIDI soundfont of fluid-soundfont-gm at its default gain renders it at about
--23 LUFS integrated (EBU R128) with true peaks under -1 dBTP; bench/bench.sh measures this
-with ffmpeg's ebur128 filter.
+MIDI soundfont of fluid-soundfont-gm at its default gain (0.2, as the program's
+synthesizer plays) renders it at about -23 LUFS integrated (EBU R128) with true
+peaks under -1 dBTP; bench/bench.sh measures this on the program's own
+synthesizer (bench/deuntje_wav) with ffmpeg's ebur128 filter.
 """
 
 import argparse

@@ -1,0 +1,421 @@
+#include "synthesizer.h"
+
+#include "klankuitgang.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QThread>
+#include <QtEndian>
+
+#include <fluidsynth.h>
+
+#include <cstring>
+#include <set>
+
+// ---------------------------------------------------------------- the library
+
+namespace {
+// libfluidsynth is opened on the worker thread when the synthesizer first loads, not linked: it
+// brings some forty libraries of its own, whose loading would lengthen the program's start
+// before the splash window shows.
+#define SP_FLUID_FUNCTIES(X) \
+    X(delete_fluid_player) \
+    X(delete_fluid_settings) \
+    X(delete_fluid_synth) \
+    X(fluid_player_add_mem) \
+    X(fluid_player_get_status) \
+    X(fluid_player_play) \
+    X(fluid_set_log_function) \
+    X(fluid_settings_setint) \
+    X(fluid_settings_setnum) \
+    X(fluid_settings_setstr) \
+    X(fluid_synth_all_notes_off) \
+    X(fluid_synth_cc) \
+    X(fluid_synth_program_select) \
+    X(fluid_synth_sfload) \
+    X(fluid_synth_unset_program) \
+    X(fluid_synth_write_s16) \
+    X(new_fluid_player) \
+    X(new_fluid_settings) \
+    X(new_fluid_synth)
+
+struct Fluid {
+#define SP_VELD(f) decltype(&::f) f = nullptr;
+    SP_FLUID_FUNCTIES(SP_VELD)
+#undef SP_VELD
+};
+
+// The library's functions; null when it cannot be opened. Opened on first use, which is the
+// worker thread's loading: every other call comes after the synthesizer has been made.
+const Fluid* openFluid()
+{
+    static Fluid f;
+    static const bool gelukt = [] {
+        QLibrary bibliotheek(QStringLiteral("fluidsynth"), 3);
+        if (!bibliotheek.load())
+            return false;
+#define SP_ZOEK(n)                                                                                        \
+    f.n = reinterpret_cast<decltype(f.n)>(bibliotheek.resolve(#n));                                      \
+    if (!f.n)                                                                                             \
+        return false;
+        SP_FLUID_FUNCTIES(SP_ZOEK)
+#undef SP_ZOEK
+        return true;
+    }();
+    return gelukt ? &f : nullptr;
+}
+
+const Fluid& fl() { return *openFluid(); }
+}
+
+// ---------------------------------------------------------------- reading a MIDI file
+
+namespace Midi {
+
+bool lees(const QByteArray& d, QList<Instrument>* instrumenten)
+{
+    auto u32 = [&](qsizetype i) { return qFromBigEndian<quint32>(d.constData() + i); };
+    auto u16 = [&](qsizetype i) { return qFromBigEndian<quint16>(d.constData() + i); };
+    if (d.size() < 14 || !d.startsWith("MThd") || u32(4) < 6)
+        return false;
+    const int sporen = u16(10);
+    if (sporen < 1 || u16(8) > 2 || u16(12) == 0)
+        return false;
+    QList<Instrument> gevonden;
+    auto voegToe = [&](const Instrument& i) {
+        if (!gevonden.contains(i))
+            gevonden << i;
+    };
+    int bank[16] = {};
+    bool gekozen[16] = {};
+    bool noten = false;
+    qsizetype pos = 8 + qsizetype(u32(4));
+    for (int s = 0; s < sporen; ++s) {
+        if (pos + 8 > d.size() || d.mid(pos, 4) != "MTrk")
+            return false;
+        const qsizetype einde = pos + 8 + qsizetype(u32(pos + 4));
+        if (einde > d.size())
+            return false;
+        pos += 8;
+        quint8 status = 0;
+        bool klaar = false;
+        auto vlq = [&](quint32* v) {
+            *v = 0;
+            for (int i = 0; i < 4; ++i) {
+                if (pos >= einde)
+                    return false;
+                const quint8 b = quint8(d[pos++]);
+                *v = (*v << 7) | (b & 0x7F);
+                if (!(b & 0x80))
+                    return true;
+            }
+            return false;
+        };
+        while (pos < einde && !klaar) {
+            quint32 delta;
+            if (!vlq(&delta) || pos >= einde)
+                return false;
+            if (quint8(d[pos]) & 0x80)
+                status = quint8(d[pos++]);
+            else if (status == 0 || status >= 0xF0)
+                return false;  // running status without a status before it
+            if (status == 0xFF) {
+                if (pos >= einde)
+                    return false;
+                const quint8 soort = quint8(d[pos++]);
+                quint32 lengte;
+                if (!vlq(&lengte) || lengte > quint32(einde - pos))
+                    return false;
+                pos += lengte;
+                klaar = soort == 0x2F;
+            } else if (status == 0xF0 || status == 0xF7) {
+                quint32 lengte;
+                if (!vlq(&lengte) || lengte > quint32(einde - pos))
+                    return false;
+                pos += lengte;
+            } else if (status >= 0xF0) {
+                return false;
+            } else {
+                const int hoog = status & 0xF0;
+                const int kanaal = status & 0x0F;
+                const int lengte = (hoog == 0xC0 || hoog == 0xD0) ? 1 : 2;
+                if (pos + lengte > einde)
+                    return false;
+                const int a = quint8(d[pos]);
+                const int b = lengte == 2 ? quint8(d[pos + 1]) : 0;
+                if (a > 127 || b > 127)
+                    return false;
+                pos += lengte;
+                if (hoog == 0xB0 && a == 0)
+                    bank[kanaal] = b;
+                else if (hoog == 0xC0) {
+                    gekozen[kanaal] = true;
+                    voegToe({kanaal == 9 ? 128 : bank[kanaal], a});
+                } else if (hoog == 0x90 && b > 0) {
+                    noten = true;
+                    if (!gekozen[kanaal]) {  // plays the channel's first instrument
+                        gekozen[kanaal] = true;
+                        voegToe({kanaal == 9 ? 128 : 0, 0});
+                    }
+                }
+            }
+        }
+        if (!klaar)
+            return false;
+        pos = einde;
+    }
+    if (instrumenten)
+        *instrumenten = gevonden;
+    return noten;
+}
+}
+
+// ---------------------------------------------------------------- the synthesizer
+
+namespace {
+// The tune plays on the first 16 channels; the next 16 only keep the instruments of the coming
+// tune selected, so that their samples are loaded on the worker thread and not while rendering.
+constexpr int speelKanalen = 16;
+constexpr int houdKanalen = 16;
+
+void stilleLog(int, const char*, void*) {}
+}
+
+namespace {
+QPointer<Synthesizer> eenVoorHetProgramma;
+}
+
+Synthesizer* Synthesizer::bestaand() { return eenVoorHetProgramma.data(); }
+
+Synthesizer& Synthesizer::programma()
+{
+    QPointer<Synthesizer>& een = eenVoorHetProgramma;
+    if (!een) {
+        een = new Synthesizer(QCoreApplication::instance());
+        een->m_uitgang = new Klankuitgang(een);
+    }
+    return *een;
+}
+
+Synthesizer::Synthesizer(QObject* ouder) : QObject(ouder)
+{
+    m_werker = new QThread(this);
+    m_werker->setObjectName(QStringLiteral("synthesizer"));
+    m_werk = new QObject;
+    m_werk->moveToThread(m_werker);
+    m_werker->start(QThread::LowPriority);
+}
+
+Synthesizer::~Synthesizer()
+{
+    delete m_uitgang;  // stops rendering before the synthesizer goes
+    m_werker->quit();
+    m_werker->wait();
+    delete m_werk;  // its thread has ended
+    {
+        std::lock_guard slot(m_slot);
+        if (m_speler)
+            fl().delete_fluid_player(m_speler);
+        m_speler = nullptr;
+    }
+    if (m_synth)
+        fl().delete_fluid_synth(m_synth);
+    if (m_settings)
+        fl().delete_fluid_settings(m_settings);
+}
+
+QString Synthesizer::soundfont()
+{
+    const QString gekozen = qEnvironmentVariable("STERRENPAD_SOUNDFONT");
+    if (qEnvironmentVariableIsSet("STERRENPAD_SOUNDFONT"))
+        return QFileInfo(gekozen).isFile() ? gekozen : QString();
+    for (const char* pad : {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
+                            "/usr/share/sounds/sf3/default-GM.sf3"}) {
+        const QString p = QString::fromLatin1(pad);
+        if (QFileInfo(p).isFile())
+            return p;
+    }
+    return {};
+}
+
+void Synthesizer::laad()
+{
+    if (m_settings || m_geenBibliotheek)
+        return;
+    if (!openFluid()) {
+        m_geenBibliotheek = true;
+        return;
+    }
+    // Warnings and information of the library go nowhere; errors still reach the terminal.
+    fl().fluid_set_log_function(FLUID_WARN, stilleLog, nullptr);
+    fl().fluid_set_log_function(FLUID_INFO, stilleLog, nullptr);
+    fl().fluid_set_log_function(FLUID_DBG, stilleLog, nullptr);
+    m_settings = fl().new_fluid_settings();
+    fl().fluid_settings_setnum(m_settings, "synth.sample-rate", monsterfrequentie);
+    fl().fluid_settings_setnum(m_settings, "synth.gain", versterking);
+    fl().fluid_settings_setint(m_settings, "synth.midi-channels", speelKanalen + houdKanalen);
+    fl().fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
+    fl().fluid_settings_setint(m_settings, "synth.lock-memory", 0);
+    // The tune's clock is the rendered sound, so tune and sound never drift apart, with or
+    // without a sound device.
+    fl().fluid_settings_setstr(m_settings, "player.timing-source", "sample");
+    // A tune's end leaves the channels alone: the next 16 hold the coming tune's instruments.
+    fl().fluid_settings_setint(m_settings, "player.reset-synth", 0);
+    const QString pad = soundfont();
+    if (pad.isEmpty())
+        return;
+    fluid_synth_t* synth = fl().new_fluid_synth(m_settings);
+    if (!synth)
+        return;
+    const int font = fl().fluid_synth_sfload(synth, QFile::encodeName(pad).constData(), 1);
+    if (font == FLUID_FAILED) {
+        fl().delete_fluid_synth(synth);
+        return;
+    }
+    m_synth = synth;
+    m_font = font;
+    m_heeftKlank.store(true);
+}
+
+void Synthesizer::houdVast(const QList<Midi::Instrument>& instrumenten)
+{
+    if (!m_synth)
+        return;
+    for (int i = 0; i < houdKanalen; ++i) {
+        const int kanaal = speelKanalen + i;
+        if (i < instrumenten.size())
+            fl().fluid_synth_program_select(m_synth, kanaal, m_font, instrumenten[i].bank, instrumenten[i].programma);
+        else
+            fl().fluid_synth_unset_program(m_synth, kanaal);
+    }
+}
+
+quint64 Synthesizer::bereidVoor(const QList<Midi::Instrument>& instrumenten)
+{
+    const quint64 nummer = ++m_laatsteNummer;
+    m_gevraagd = instrumenten;
+    if (m_uitgang)
+        m_uitgang->bereidVoor();
+    QMetaObject::invokeMethod(m_werk, [this, nummer, instrumenten] {
+        laad();
+        houdVast(instrumenten);
+        QMetaObject::invokeMethod(this, [this, nummer, instrumenten] {
+            m_gehouden = instrumenten;
+            m_klaarNummer.store(nummer);
+            emit klaar();
+        }, Qt::QueuedConnection);
+    }, Qt::QueuedConnection);
+    return nummer;
+}
+
+bool Synthesizer::houdt(const QList<Midi::Instrument>& instrumenten) const
+{
+    return m_klaarNummer.load() == m_laatsteNummer && m_laatsteNummer > 0 && m_gehouden == instrumenten;
+}
+
+quint64 Synthesizer::speel(const QByteArray& midi)
+{
+    if (!heeftKlank())
+        return 0;
+    quint64 nummer;
+    {
+        std::lock_guard slot(m_slot);
+        if (m_speler)
+            fl().delete_fluid_player(m_speler);
+        for (int k = 0; k < speelKanalen; ++k) {
+            fl().fluid_synth_all_notes_off(m_synth, k);
+            fl().fluid_synth_cc(m_synth, k, 121, 0);  // controllers back to their defaults
+        }
+        m_speler = fl().new_fluid_player(m_synth);
+        if (!m_speler || fl().fluid_player_add_mem(m_speler, midi.constData(), size_t(midi.size())) != FLUID_OK ||
+            fl().fluid_player_play(m_speler) != FLUID_OK) {
+            if (m_speler)
+                fl().delete_fluid_player(m_speler);
+            m_speler = nullptr;
+            m_deuntje = 0;
+            return 0;
+        }
+        nummer = m_deuntje = ++m_nummers;
+        m_stilSinds = 0;
+    }
+    if (m_uitgang)
+        m_uitgang->aan();
+    emit begonnen();
+    return nummer;
+}
+
+void Synthesizer::stop(quint64 deuntje)
+{
+    std::lock_guard slot(m_slot);
+    if (!deuntje || deuntje != m_deuntje || !m_speler)
+        return;
+    fl().delete_fluid_player(m_speler);
+    m_speler = nullptr;
+    m_deuntje = 0;
+    for (int k = 0; k < speelKanalen; ++k)
+        fl().fluid_synth_all_notes_off(m_synth, k);
+}
+
+bool Synthesizer::bezig(quint64 deuntje) const
+{
+    std::lock_guard slot(m_slot);
+    return deuntje && deuntje == m_deuntje && m_speler && fl().fluid_player_get_status(m_speler) == FLUID_PLAYER_PLAYING;
+}
+
+bool Synthesizer::klinkt(quint64 deuntje) const { return bezig(deuntje) && m_klinkt.load() == deuntje; }
+
+bool Synthesizer::opApparaat() const { return m_uitgang && m_uitgang->opApparaat(); }
+
+bool Synthesizer::stil() const
+{
+    std::lock_guard slot(m_slot);
+    // Reverb and released notes ring on for a few seconds after the last note.
+    return m_stilSinds > 4 * monsterfrequentie;
+}
+
+void Synthesizer::render(qint16* uit, int frames)
+{
+    if (!heeftKlank()) {
+        std::memset(uit, 0, size_t(frames) * 2 * sizeof(qint16));
+        return;
+    }
+    std::lock_guard slot(m_slot);
+    fl().fluid_synth_write_s16(m_synth, frames, uit, 0, 2, uit, 1, 2);
+    if (m_speler && fl().fluid_player_get_status(m_speler) == FLUID_PLAYER_PLAYING) {
+        m_klinkt.store(m_deuntje);
+        m_stilSinds = 0;
+    } else {
+        m_stilSinds += frames;
+    }
+}
+
+std::vector<qint16> Synthesizer::neemOp(const QByteArray& midi, double maxSeconden)
+{
+    QList<Midi::Instrument> instrumenten;
+    if (!Midi::lees(midi, &instrumenten))
+        return {};
+    const quint64 voorbereiding = bereidVoor(instrumenten);
+    if (!voorbereid(voorbereiding)) {
+        QEventLoop lus;
+        connect(this, &Synthesizer::klaar, &lus, [&] {
+            if (voorbereid(voorbereiding))
+                lus.quit();
+        });
+        lus.exec();
+    }
+    const quint64 deuntje = speel(midi);
+    if (!deuntje)
+        return {};
+    std::vector<qint16> geluid;
+    const qint64 maxFrames = qint64(maxSeconden * monsterfrequentie);
+    constexpr int blok = 1024;
+    for (qint64 frames = 0; frames < maxFrames && (bezig(deuntje) || !stil()); frames += blok) {
+        geluid.resize(geluid.size() + 2 * blok);
+        render(geluid.data() + geluid.size() - 2 * blok, blok);
+    }
+    stop(deuntje);
+    return geluid;
+}
