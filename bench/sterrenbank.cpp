@@ -38,7 +38,9 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <malloc.h>
 #include <sys/resource.h>
+#include <utility>
 
 namespace {
 
@@ -60,6 +62,14 @@ double residentMB()
         if (regel.startsWith("VmRSS:"))
             return regel.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
     return -1;
+}
+
+// Memory the program holds from the allocator: in use, and in all (the heap's high-water mark,
+// which the program keeps for the next page rather than handing back).
+std::pair<double, double> heapMB()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return {(m.uordblks + m.hblkhd) / 1048576.0, (m.arena + m.hblkhd) / 1048576.0};
 }
 
 double processorSeconden()
@@ -215,13 +225,16 @@ int wandel(int runs)
     std::printf("menu %.1f\n", residentMB());
     std::fflush(stdout);
     double eersteNaWarm = -1;
+    double inGebruikNaWarm = -1;
     for (int run = -1; run < runs; ++run) {
         const QList<double> tijden = wandeling();
         if (tijden.isEmpty())
             return 1;
         const double rss = residentMB();
+        const auto [inGebruik, heap] = heapMB();
         if (run == -1) {
             eersteNaWarm = rss;
+            inGebruikNaWarm = inGebruik;
             QStringList t;
             for (double x : tijden)
                 t << QString::number(x, 'f', 2);
@@ -232,6 +245,7 @@ int wandel(int runs)
                 t << QString::number(x, 'f', 2);
             std::printf("pagina %s\n", qPrintable(t.join(QLatin1Char(' '))));
             std::printf("rss %.1f %.1f\n", rss, rss - eersteNaWarm);
+            std::printf("heap %.1f %.1f %.1f\n", inGebruik, inGebruik - inGebruikNaWarm, heap);
         }
         std::fflush(stdout);
     }

@@ -80,6 +80,11 @@ def main(pad):
     rij(f"growth over {len(groei)} walks (MB)", f"{groei[-1]:.1f}" if groei else "-", "—", "—", "< 2 MB",
         bool(groei) and groei[-1] < 2)
 
+    heap = per.get("heap", [])
+    if heap:
+        rijen.append((f"  memory in use (allocator), growth over {len(heap)} walks / heap kept (MB)",
+                      f"{float(heap[-1][1]):.1f} / {float(heap[-1][2]):.0f}", "—", "—", "not a target", ""))
+
     mu = [float(r[0]) for r in per.get("muziek", [])]
     rij("menu load to start tune playing (ms)", spreiding(mu, "{:.0f}"), "—", "—", "≤ 150 ms",
         bool(mu) and min(mu) >= 0 and med(mu) <= 150)
