@@ -73,16 +73,11 @@ void MediaPlayer::laatLos()
 void MediaPlayer::setFileName(const QString& pad)
 {
     m_pad = pad;
-    Stop();
+    laatLos();
     // After a failure the clip backend may refuse the next file: a fresh one.
     if (m_fout && m_speler)
         maakSpeler();
     m_fout = false;
-    m_houdt = false;
-    m_route = Route::Geen;
-    m_midi.clear();
-    if (m_speler)
-        m_speler->setSource(QUrl());
     // A name that is no file never reaches a backend. The no-file name (a lone double quote)
     // means "let go of the file", whatever happens to lie on disk under that name.
     const QFileInfo bestand(pad);

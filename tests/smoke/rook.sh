@@ -4,17 +4,11 @@
 # after the farewell screen.
 set -u
 programmamap=$1
-logboek=$(mktemp)
-trap 'rm -f "$logboek"' EXIT
+werk=$(mktemp -d)
+trap 'rm -rf "$werk"' EXIT
+. "$(dirname "$0")/gemeen.sh"
 
-wacht_op_venster() {  # title pattern, seconds
-    i=0
-    while [ $i -lt $(($2 * 10)) ]; do
-        if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then return 0; fi
-        sleep 0.1; i=$((i + 1))
-    done
-    return 1
-}
+wacht_op_venster() { wacht "$1" "" "$2" >/dev/null; }  # title pattern, seconds
 
 # The splash screen: the untitled window that Qt names after the program ("Sterrenpad", in
 # _NET_WM_NAME; its WM_NAME is empty), a
@@ -36,14 +30,7 @@ splash_te_zien() {
     return 1
 }
 
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
-cd "$programmamap" || exit 1
-./sterrenpad >"$logboek" 2>&1 &
-programma=$!
-
-fout() { echo "FOUT: $1"; kill $programma $wm 2>/dev/null; cat "$logboek"; exit 1; }
+start_programma "$programmamap"
 
 i=0
 until splash_te_zien; do
@@ -67,13 +54,4 @@ for poging in 1 2 3 4; do
 done
 [ "$gesloten" = ja ] || wacht_op_venster '^  STERRENPAD$' 1 || fout "het afscheidsscherm verschijnt niet"
 echo "afscheid gezien"
-i=0
-while kill -0 $programma 2>/dev/null; do
-    [ $i -lt 100 ] || fout "het programma stopt niet na het afscheid"
-    sleep 0.1; i=$((i + 1))
-done
-wait $programma
-code=$?
-kill $wm 2>/dev/null
-[ $code -eq 0 ] || fout "het programma stopte met code $code"
-echo "programma netjes gestopt"
+wacht_op_einde

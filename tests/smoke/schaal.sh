@@ -7,21 +7,11 @@ set -u
 programmamap=$1
 werk=$(mktemp -d)
 trap 'rm -rf "$werk"' EXIT
+. "$(dirname "$0")/gemeen.sh"
 
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
-cd "$programmamap" || exit 1
-./sterrenpad >"$werk/log" 2>&1 &
-programma=$!
+start_programma "$programmamap"
 
-fout() { echo "FOUT: $1"; kill $programma $wm 2>/dev/null; cat "$werk/log"; exit 1; }
-
-i=0
-until venster=$(xdotool search --onlyvisible --name 'STERRENPAD - MENU' 2>/dev/null | head -n 1) && [ -n "$venster" ]; do
-    [ $i -lt 150 ] || fout "het menu verschijnt niet"
-    sleep 0.1; i=$((i + 1))
-done
+venster=$(wacht 'STERRENPAD - MENU' "" 15) || fout "het menu verschijnt niet"
 sleep 1.5
 eval "$(xdotool getwindowgeometry --shell "$venster")"
 import -window root "$werk/scherm.png" || fout "geen schermafdruk"

@@ -11,27 +11,9 @@ programmamap=$1
 afdrukken=${2:-}
 werk=$(mktemp -d)
 trap 'rm -rf "$werk"' EXIT
+. "$(dirname "$0")/gemeen.sh"
 
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
-cd "$programmamap" || exit 1
-./sterrenpad >"$werk/log" 2>&1 &
-programma=$!
-
-fout() { echo "FOUT: $1"; kill $programma $wm 2>/dev/null; cat "$werk/log"; exit 1; }
-
-# Waits for a visible window whose title matches and that is not the window given; prints its id.
-wacht() {  # title pattern, window that does not count, seconds
-    i=0
-    while [ $i -lt $(($3 * 10)) ]; do
-        for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
-            if [ "$w" != "$2" ]; then echo "$w"; return 0; fi
-        done
-        sleep 0.1; i=$((i + 1))
-    done
-    return 1
-}
+start_programma "$programmamap"
 
 huidig=""
 # Keys to the present window, once it has the focus.
@@ -145,13 +127,4 @@ naar "$MENU" "menu" shift+Tab Return
 toets Tab Tab Tab Tab Tab Tab Tab
 afdruk menu_sluiten
 naar '^  STERRENPAD$' "afscheid" Return
-i=0
-while kill -0 $programma 2>/dev/null; do
-    [ $i -lt 100 ] || fout "het programma stopt niet na het afscheid"
-    sleep 0.1; i=$((i + 1))
-done
-wait $programma
-code=$?
-kill $wm 2>/dev/null
-[ $code -eq 0 ] || fout "het programma stopte met code $code"
-echo "programma netjes gestopt"
+wacht_op_einde
