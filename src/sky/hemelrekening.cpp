@@ -150,13 +150,18 @@ double Waarnemer::sterrentijd() const
 
 HorizonPlek Waarnemer::naarHorizon(double ra, double dec) const
 {
+    return naarHorizon(ra, dec, m_breking);
+}
+
+HorizonPlek Waarnemer::naarHorizon(double ra, double dec, Breking breking) const
+{
     ln_equ_posn equ{ra, dec};
     ln_lnlat_posn waarnemer{m_lengte, m_breedte};
     ln_hrz_posn hrz{};
     ln_get_hrz_from_equ_sidereal_time(&equ, &waarnemer, m_sterrentijd / 15.0 - m_lengte / 15.0, &hrz);
     // libnova counts the azimuth from the south, westwards.
     HorizonPlek plek{hrz.alt, rond360(hrz.az + 180.0)};
-    if (m_breking == Breking::Met)
+    if (breking == Breking::Met)
         plek.hoogte = metBreking(plek.hoogte);
     return plek;
 }
@@ -175,6 +180,13 @@ HorizonPlek Waarnemer::plekVan(Hemellichaam lichaam) const
 {
     const ln_equ_posn equ = gezienVanHier(lichaam);
     return naarHorizon(equ.ra, equ.dec);
+}
+
+HemelToestand Waarnemer::hemelToestand() const
+{
+    // The twilights are counted by the Sun's true depth, also where the drawing refracts.
+    const ln_equ_posn zon = gezienVanHier(Hemellichaam::Zon);
+    return hemelToestandBij(naarHorizon(zon.ra, zon.dec, Breking::Zonder).hoogte);
 }
 
 HorizonPlek Waarnemer::plekVanSter(double rechteKlimming, double declinatie) const

@@ -75,7 +75,8 @@ public:
     HorizonPlek plekVanSter(double rechteKlimming, double declinatie) const;
     HorizonPlek plekVan(const Ster& ster) const { return plekVanSter(ster.rechteKlimming, ster.declinatie); }
     MaanBeeld maan() const;
-    HemelToestand hemelToestand() const { return hemelToestandBij(plekVan(Hemellichaam::Zon).hoogte); }
+    // By the Sun's true altitude, without refraction.
+    HemelToestand hemelToestand() const;
 
     // Local apparent sidereal time in degrees (0 to 360): the right ascension on the meridian.
     double sterrentijd() const;
@@ -84,6 +85,7 @@ public:
 
 private:
     HorizonPlek naarHorizon(double ra, double dec) const;
+    HorizonPlek naarHorizon(double ra, double dec, Breking breking) const;
     // Right ascension and declination of the date, seen from the town.
     struct ln_equ_posn gezienVanHier(Hemellichaam lichaam) const;
 

@@ -183,6 +183,9 @@ void TstHemelrekening::brekingHeftOpBijDeHorizon()
     const double hoogZonder = Waarnemer(brussel, middag).plekVan(Hemellichaam::Zon).hoogte;
     const double hoogMet = Waarnemer(brussel, middag, Breking::Met).plekVan(Hemellichaam::Zon).hoogte;
     QVERIFY(hoogMet - hoogZonder > 0 && hoogMet - hoogZonder < 1.0 / 60);
+    // The sky's state goes by the true depth: at sunset the day is just over, refraction or not.
+    QCOMPARE(Waarnemer(brussel, onder.addSecs(60), Breking::Met).hemelToestand(), HemelToestand::BurgerlijkeSchemering);
+    QCOMPARE(Waarnemer(brussel, onder.addSecs(-60), Breking::Met).hemelToestand(), HemelToestand::Dag);
 }
 
 QTEST_GUILESS_MAIN(TstHemelrekening)
