@@ -1,7 +1,6 @@
 #include "hemelrekening.h"
 
 #include <libnova/dynamical_time.h>
-#include <libnova/earth.h>
 #include <libnova/julian_day.h>
 #include <libnova/jupiter.h>
 #include <libnova/lunar.h>
@@ -32,30 +31,25 @@ double rond360(double hoek)
     return h < 0 ? h + 360.0 : h;
 }
 
-struct Ephemeride {
-    void (*plek)(double, ln_equ_posn*);
-    double (*afstandAe)(double);
-};
-
-double maanAfstandAe(double jde) { return ln_get_lunar_earth_dist(jde) / kmPerAe; }
-
 // The Moon's series to a hundred-thousandth: 0.003 degrees from the full series, thirty times
 // quicker (a quarter of a millisecond).
 constexpr double maanPrecisie = 1e-5;
 void maanPlek(double jde, ln_equ_posn* plek) { ln_get_lunar_equ_coords_prec(jde, plek, maanPrecisie); }
+double maanAfstandAe(double jde) { return ln_get_lunar_earth_dist(jde) / kmPerAe; }
 
-Ephemeride ephemerideVan(Hemellichaam lichaam)
+// libnova's ephemeris of each body: geocentric right ascension and declination.
+void (*ephemerideVan(Hemellichaam lichaam))(double, ln_equ_posn*)
 {
     switch (lichaam) {
-    case Hemellichaam::Zon: return {ln_get_solar_equ_coords, ln_get_earth_solar_dist};
-    case Hemellichaam::Maan: return {maanPlek, maanAfstandAe};
-    case Hemellichaam::Mercurius: return {ln_get_mercury_equ_coords, ln_get_mercury_earth_dist};
-    case Hemellichaam::Venus: return {ln_get_venus_equ_coords, ln_get_venus_earth_dist};
-    case Hemellichaam::Mars: return {ln_get_mars_equ_coords, ln_get_mars_earth_dist};
-    case Hemellichaam::Jupiter: return {ln_get_jupiter_equ_coords, ln_get_jupiter_earth_dist};
-    case Hemellichaam::Saturnus: return {ln_get_saturn_equ_coords, ln_get_saturn_earth_dist};
+    case Hemellichaam::Zon: return ln_get_solar_equ_coords;
+    case Hemellichaam::Maan: return maanPlek;
+    case Hemellichaam::Mercurius: return ln_get_mercury_equ_coords;
+    case Hemellichaam::Venus: return ln_get_venus_equ_coords;
+    case Hemellichaam::Mars: return ln_get_mars_equ_coords;
+    case Hemellichaam::Jupiter: return ln_get_jupiter_equ_coords;
+    case Hemellichaam::Saturnus: return ln_get_saturn_equ_coords;
     }
-    return {ln_get_solar_equ_coords, ln_get_earth_solar_dist};
+    return ln_get_solar_equ_coords;
 }
 
 // The place seen from the Earth's centre, on the equator and equinox of the date. libnova's
@@ -64,7 +58,7 @@ Ephemeride ephemerideVan(Hemellichaam lichaam)
 ln_equ_posn vanDeDatum(Hemellichaam lichaam, double jde)
 {
     ln_equ_posn j2000{}, nu{};
-    ephemerideVan(lichaam).plek(jde, &j2000);
+    ephemerideVan(lichaam)(jde, &j2000);
     ln_get_equ_prec2(&j2000, jd2000, jde, &nu);
     return nu;
 }
@@ -169,10 +163,13 @@ HorizonPlek Waarnemer::naarHorizon(double ra, double dec, Breking breking) const
 ln_equ_posn Waarnemer::gezienVanHier(Hemellichaam lichaam) const
 {
     ln_equ_posn equ = vanDeDatum(lichaam, m_jde);
-    // Seen from the town at sea level instead of from the Earth's centre.
+    // Seen from the town at sea level instead of from the Earth's centre: for the Moon up to a
+    // degree; for the Sun and the planets less than 0.01 degree, not worth a second ephemeris.
+    if (lichaam != Hemellichaam::Maan)
+        return equ;
     ln_lnlat_posn waarnemer{m_lengte, m_breedte};
     ln_equ_posn verschuiving{};
-    ln_get_parallax(&equ, ephemerideVan(lichaam).afstandAe(m_jde), &waarnemer, 0.0, m_jd, &verschuiving);
+    ln_get_parallax(&equ, maanAfstandAe(m_jde), &waarnemer, 0.0, m_jd, &verschuiving);
     return ln_equ_posn{rond360(equ.ra + verschuiving.ra), equ.dec + verschuiving.dec};
 }
 
