@@ -1,16 +1,4 @@
 #!/bin/sh
 # Fuzzes the GIF frame splitter with clang's libFuzzer and AddressSanitizer.
 # Usage: tools/fuzz/fuzz_animgif.sh [seconds]   (default 60)
-# Needs Debian's clang and libclang-rt-14-dev besides the packages of debian-packages.txt.
-set -e
-hier=$(cd "$(dirname "$0")/../.." && pwd)
-bouw="$hier/build-fuzz"
-cmake -S "$hier" -B "$bouw" -G Ninja -DSP_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_FLAGS="-fsanitize=address,fuzzer-no-link -fno-omit-frame-pointer"
-cmake --build "$bouw" --target fuzz_animgif
-corpus=$(mktemp -d)
-cp "$hier"/tests/intro/fuzz_corpus/* "$corpus"/
-QT_QPA_PLATFORM=offscreen "$bouw/tests/intro/fuzz_animgif" -max_total_time="${1:-60}" -max_len=4096 \
-    -rss_limit_mb=4096 "$corpus"
-echo "Nieuwe invoer staat in $corpus; kopieer wat een fout vond naar tests/intro/fuzz_corpus."
+exec "$(dirname "$0")/fuzz.sh" fuzz_animgif intro "${1:-60}" 4096

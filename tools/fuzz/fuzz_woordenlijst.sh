@@ -1,16 +1,4 @@
 #!/bin/sh
 # Fuzzes the word file (reader and glossary screen) with clang's libFuzzer and AddressSanitizer.
 # Usage: tools/fuzz/fuzz_woordenlijst.sh [seconds]   (default 60)
-# Needs Debian's clang and libclang-rt-14-dev besides the packages of debian-packages.txt.
-set -e
-hier=$(cd "$(dirname "$0")/../.." && pwd)
-bouw="$hier/build-fuzz"
-cmake -S "$hier" -B "$bouw" -G Ninja -DSP_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_FLAGS="-fsanitize=address,fuzzer-no-link -fno-omit-frame-pointer"
-cmake --build "$bouw" --target fuzz_woordenlijst
-corpus=$(mktemp -d)
-cp "$hier"/tests/glossary/fuzz_corpus/* "$corpus"/
-QT_QPA_PLATFORM=offscreen "$bouw/tests/glossary/fuzz_woordenlijst" -max_total_time="${1:-60}" -max_len=4096 \
-    -rss_limit_mb=4096 "$corpus"
-echo "Nieuwe invoer staat in $corpus; minimaliseer (-merge=1) en kopieer wat een fout vond naar tests/glossary/fuzz_corpus."
+exec "$(dirname "$0")/fuzz.sh" fuzz_woordenlijst glossary "${1:-60}" 4096
