@@ -7,7 +7,8 @@
 # times and would take most of an hour there. So does the keyboard-only walk under Xvfb
 # (rooktest_toetsenbord): it types at a fixed pace, which a program slowed down several times
 # by the sanitizers does not keep up with; its keys and focus code run under the sanitizers in
-# tst_toegang.
+# tst_toegang. The packaging test (pakkettest) too: it builds its own package, without the
+# sanitizers, so it would only repeat the first run's.
 # Arguments go to both ctest runs; SP_SANITIZERS=nee leaves the second run out.
 set -e
 hier=$(cd "$(dirname "$0")" && pwd)
@@ -34,4 +35,4 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0:stri
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$hier/tests/lsan.supp:print_suppressions=0"
 cd "$hier/build-asan"
-ctest --output-on-failure -E '^(tst_veeg|rooktest_toetsenbord|bank_snel)$' "$@"
+ctest --output-on-failure -E '^(tst_veeg|rooktest_toetsenbord|bank_snel|pakkettest)$' "$@"

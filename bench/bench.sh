@@ -29,7 +29,8 @@ while [ $# -gt 0 ]; do
     shift
 done
 
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-/work}
+# ccache may share its cache between clones: paths are taken relative to this tree.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$wortel}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 if [ ! -f "$bouw/build.ninja" ] && [ ! -f "$bouw/Makefile" ]; then

@@ -48,20 +48,35 @@ Werkmap::Werkmap() : oud(QDir::currentPath()) { QDir::setCurrent(map.path()); }
 
 Werkmap::~Werkmap() { QDir::setCurrent(oud); }
 
-void Werkmap::schrijf(const QString& naar, const QByteArray& inhoud)
+namespace {
+void faalt(const QString& reden, const std::source_location& plek)
 {
-    const QString pad = map.filePath(naar);
-    QDir().mkpath(QFileInfo(pad).path());
-    QFile f(pad);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(inhoud);
+    if (QTest::currentTestFunction())
+        QTest::qFail(qPrintable(reden), plek.file_name(), int(plek.line()));
+    else
+        qFatal("%s:%u: %s", plek.file_name(), plek.line(), qPrintable(reden));
+}
 }
 
-void Werkmap::kopieer(const QString& bron, const QString& naar)
+void Werkmap::schrijf(const QString& naar, const QByteArray& inhoud, std::source_location plek)
+{
+    const QString pad = map.filePath(naar);
+    if (!map.isValid() || !QDir().mkpath(QFileInfo(pad).path()))
+        return faalt(QStringLiteral("geen map voor %1").arg(pad), plek);
+    QFile f(pad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size() || !f.flush())
+        return faalt(QStringLiteral("kan %1 niet schrijven: %2").arg(pad, f.errorString()), plek);
+}
+
+void Werkmap::kopieer(const QString& bron, const QString& naar, std::source_location plek)
 {
     QFile f(bron);
-    if (f.open(QIODevice::ReadOnly))
-        schrijf(naar, f.readAll());
+    if (!f.open(QIODevice::ReadOnly))
+        return faalt(QStringLiteral("kan %1 niet lezen: %2").arg(bron, f.errorString()), plek);
+    const QByteArray inhoud = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return faalt(QStringLiteral("kan %1 niet lezen: %2").arg(bron, f.errorString()), plek);
+    schrijf(naar, inhoud, plek);
 }
 
 void registreerLeeg(const QStringList& soorten)

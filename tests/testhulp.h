@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 #include <functional>
+#include <source_location>
 #include <QTemporaryDir>
 #include <QStringList>
 #include <QString>
@@ -39,9 +40,14 @@ struct Werkmap {
     Werkmap(const Werkmap&) = delete;
     Werkmap& operator=(const Werkmap&) = delete;
 
-    // Writes or copies a file to a path inside the folder, making its folders as needed.
-    void schrijf(const QString& naar, const QByteArray& inhoud);
-    void kopieer(const QString& bron, const QString& naar);
+    // Writes or copies a file to a path inside the folder, making its folders as needed. A file
+    // that cannot be read or written fails the test at the caller's line (outside a test function
+    // it ends the program): a test of a missing or broken file must not pass on a fixture that is
+    // not there.
+    void schrijf(const QString& naar, const QByteArray& inhoud,
+                 std::source_location plek = std::source_location::current());
+    void kopieer(const QString& bron, const QString& naar,
+                 std::source_location plek = std::source_location::current());
 
     QTemporaryDir map;
     QString oud;

@@ -41,8 +41,21 @@ void Label::paintEvent(QPaintEvent* e)
 
 void Label::connectNotify(const QMetaMethod& signaal)
 {
-    if (!m_toets && signaal == QMetaMethod::fromSignal(&Label::clicked))
+    if (!m_toets && !m_bijschrift && signaal == QMetaMethod::fromSignal(&Label::clicked))
         m_toets = new Toetsbediening(this, [this] { emit clicked(); });
+}
+
+void Label::benoem(QWidget* control)
+{
+    m_bijschrift = true;
+    delete m_toets;
+    m_toets = nullptr;
+    setFocusPolicy(Qt::NoFocus);
+    setBuddy(control);
+    QString naam = text().trimmed();
+    if (naam.endsWith(QLatin1Char(':')))
+        naam = naam.chopped(1).trimmed();
+    control->setAccessibleName(naam);
 }
 
 void Knop::paintEvent(QPaintEvent*)

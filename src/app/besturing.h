@@ -35,11 +35,17 @@ QColor knopvlak();
 }
 
 // A label that also reports clicks and mouse movement over it. Once a handler takes its clicks,
-// the keyboard reaches it too (see Toetsbediening).
+// the keyboard reaches it too (see Toetsbediening), unless it is the caption of another control.
 class Label : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+
+    // Makes this label the caption of the control beside it: a screen reader names the control by
+    // the label's text (without the colon that closes it on the screen) and knows the label as
+    // its label. A caption that does what its control does on a click still takes the mouse's
+    // clicks, but the keyboard and a screen reader stop only at the control.
+    void benoem(QWidget* control);
 
 signals:
     void clicked();
@@ -56,6 +62,7 @@ protected:
 private:
     Klik m_klik;
     Toetsbediening* m_toets = nullptr;
+    bool m_bijschrift = false;
 };
 
 // A push button whose caption wraps onto more lines when it is wider than the button, with the

@@ -11,7 +11,8 @@ namespace Opstart {
 //   4 KB (about a thousand for a maximised window) on top of making and attaching the segment:
 //   a third of a page change. A backing store in the program's own memory sends its pixels over
 //   the connection, which costs less for the screens of this program (pages painted once, small
-//   animations). A user who set QT_XCB_NO_MITSHM keeps that setting, whatever its value.
+//   animations). A user who set QT_XCB_NO_MITSHM keeps that setting, whatever its value, and
+//   STERRENPAD_MITSHM=1 leaves Qt's own choice (shared memory) in place.
 // - Memory freed is kept for the next page rather than given back and faulted in again: every
 //   page change frees and takes a few blocks of megabytes (the window's backing store, the
 //   pictures and their copies), and on a busy or virtual machine each fresh page of memory costs

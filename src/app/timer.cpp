@@ -1,14 +1,34 @@
 #include "timer.h"
 
+#include <QList>
 #include <algorithm>
+
+namespace {
+Timerklok* gegevenKlok = nullptr;
+
+// Every timer that exists, so that a clock given later reaches them too.
+QList<Timer*>& alleTimers()
+{
+    static QList<Timer*> timers;
+    return timers;
+}
+}
 
 Timer::Timer(QObject* ouder, const QString& naam, int interval, bool aan)
     : QObject(ouder), m_interval(std::clamp(interval, 0, 65535)), m_aan(aan)
 {
     setObjectName(naam);
-    m_klok.setTimerType(Qt::PreciseTimer);
-    connect(&m_klok, &QTimer::timeout, this, &Timer::tik);
+    m_systeemklok.setTimerType(Qt::PreciseTimer);
+    connect(&m_systeemklok, &QTimer::timeout, this, &Timer::tik);
+    alleTimers().append(this);
     herstart();
+}
+
+Timer::~Timer()
+{
+    alleTimers().removeOne(this);
+    if (gegevenKlok && isActief())
+        gegevenKlok->stopt(this);
 }
 
 void Timer::setInterval(int ms)
@@ -28,13 +48,37 @@ void Timer::setEnabled(bool aan)
 void Timer::stopDefinitief()
 {
     m_gestopt = true;
-    m_klok.stop();
+    herstart();
 }
 
 void Timer::herstart()
 {
-    if (m_gestopt || !m_aan || m_interval <= 0)
-        m_klok.stop();
-    else
-        m_klok.start(m_interval);
+    if (gegevenKlok) {
+        m_systeemklok.stop();
+        if (isActief())
+            gegevenKlok->begint(this);
+        else
+            gegevenKlok->stopt(this);
+    } else if (isActief()) {
+        m_systeemklok.start(m_interval);
+    } else {
+        m_systeemklok.stop();
+    }
+}
+
+void Timer::gebruikKlok(Timerklok* klok)
+{
+    if (klok == gegevenKlok)
+        return;
+    gegevenKlok = klok;
+    for (Timer* t : alleTimers())
+        t->herstart();
+}
+
+Timerklok* Timer::klok() { return gegevenKlok; }
+
+void Timer::vuur()
+{
+    if (isActief())
+        emit tik();
 }

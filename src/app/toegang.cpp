@@ -95,6 +95,17 @@ public:
         }
     }
 
+    // A label that names a control beside it (its buddy) says so.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation soort) const override
+    {
+        auto lijst = QAccessibleWidget::relations(soort);
+        if (soort & QAccessible::Labelled)
+            if (const auto* l = qobject_cast<const QLabel*>(widget()); l && l->buddy())
+                if (QAccessibleInterface* control = QAccessible::queryAccessibleInterface(l->buddy()))
+                    lijst.append({control, QAccessible::Labelled});
+        return lijst;
+    }
+
     QStringList actionNames() const override
     {
         QStringList namen = QAccessibleWidget::actionNames();

@@ -365,6 +365,12 @@ bool Synthesizer::bezig(quint64 deuntje) const
     return deuntje && deuntje == m_deuntje && m_speler && fl().fluid_player_get_status(m_speler) == FLUID_PLAYER_PLAYING;
 }
 
+bool Synthesizer::speeltIets() const
+{
+    std::lock_guard slot(m_slot);
+    return m_speler && fl().fluid_player_get_status(m_speler) == FLUID_PLAYER_PLAYING;
+}
+
 bool Synthesizer::klinkt(quint64 deuntje) const { return bezig(deuntje) && m_klinkt.load() == deuntje; }
 
 bool Synthesizer::opApparaat() const { return m_uitgang && m_uitgang->opApparaat(); }

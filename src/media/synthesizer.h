@@ -74,6 +74,8 @@ public:
     bool klinkt(quint64 deuntje) const;
     // The tune with this number is playing, or waits for its first sound.
     bool bezig(quint64 deuntje) const;
+    // Some tune is playing, or waits for its first sound.
+    bool speeltIets() const;
     // Nothing plays and the last notes have died away: rendering more gives silence.
     bool stil() const;
 

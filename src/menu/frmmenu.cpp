@@ -40,9 +40,10 @@ frmMenu::frmMenu() : Scherm(QStringLiteral("frmMenu"), Stijl::VolScherm, titel, 
         img = new Afbeelding(this, beeld, {600, boven, 1020, 975});
         img->zetKader(true);
         img->setToolTip(tip);
-        // A screen reader names the picture by the topic beside it.
-        img->setAccessibleName(tekst);
         lbl = Maak::label(this, label, plek, tekst, onderwerp);
+        // One stop per topic for the keyboard and a screen reader: the picture, named by the topic
+        // beside it; the caption still opens the topic on a click.
+        lbl->benoem(img);
     };
     maakRij(QStringLiteral("img01"), 840, QStringLiteral("de zwarte vormen bedekken"), QStringLiteral("lbl01"),
             {1800, 1080, 3510, 480}, QStringLiteral("Sterrenpad."), img01, lbl01);
@@ -77,6 +78,7 @@ frmMenu::frmMenu() : Scherm(QStringLiteral("frmMenu"), Stijl::VolScherm, titel, 
 
     txtNaam = Maak::tekstvak(this, QStringLiteral("txtNaam"), {840, 4920, 2655, 495}, Maak::lettertype(18, true),
                              Kleur::donkerblauw, Kleur::lichtgeel, Qt::AlignCenter);
+    Label4->benoem(txtNaam);
     const QFont niveauLetter = Maak::lettertype(14.25, true);
     opt1 = Maak::optie(this, QStringLiteral("opt1"), {480, 6360, 3135, 375}, QStringLiteral("Basisonderwijs"),
                        niveauLetter, Kleur::rood, Kleur::lichtgeel);
@@ -144,7 +146,6 @@ frmMenu::frmMenu() : Scherm(QStringLiteral("frmMenu"), Stijl::VolScherm, titel, 
     connect(imgSluiten, &Afbeelding::clicked, this, &frmMenu::imgSluiten_Click);
     // The arrow keys go from topic to topic.
     Toegang::pijlGroep({img01, img06, img04});
-    Toegang::pijlGroep({lbl01, lbl06, lbl04});
 }
 
 void frmMenu::Form_Load()

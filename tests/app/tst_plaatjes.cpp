@@ -79,10 +79,15 @@ private slots:
         QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
         f.close();
         QCOMPARE(Plaatjes::laadBestand(pad).toImage().pixelColor(0, 0), QColor(Qt::blue));
+        // Another size, at the very same modification time.
+        const QDateTime tijd = f.fileTime(QFileDevice::FileModificationTime);
+        const qint64 grootte = f.size();
         schrijf(Qt::green, 6);
+        QVERIFY(f.size() != grootte);
         QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        QVERIFY(f.setFileTime(tijd, QFileDevice::FileModificationTime));
         f.close();
+        QCOMPARE(f.fileTime(QFileDevice::FileModificationTime), tijd);
         const QPixmap groen = Plaatjes::laadBestand(pad);
         QCOMPARE(groen.width(), 6);
         QCOMPARE(groen.toImage().pixelColor(0, 0), QColor(Qt::green));

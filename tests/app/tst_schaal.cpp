@@ -26,23 +26,6 @@ struct Venster {
     int hoogte;
 };
 
-// The page's scale and margin for a window, worked out from the page of 809 x 561 pixels.
-double schaalVoor(const QSize& v) { return std::min(v.width() / 809.0, v.height() / 561.0); }
-QPointF margeVoor(const QSize& v)
-{
-    const double s = schaalVoor(v);
-    return {(v.width() - 809 * s) / 2, (v.height() - 561 * s) / 2};
-}
-
-// Where a control placed at these twips must lie: on the page itself, or inside a frame.
-QRect verwacht(const QSize& venster, const Twips& t, bool opDePagina)
-{
-    const double s = schaalVoor(venster);
-    const QPointF m = opDePagina ? margeVoor(venster) : QPointF();
-    return QRect(qRound(m.x() + t.links * s / 15), qRound(m.y() + t.boven * s / 15), qRound(t.breedte * s / 15),
-                 qRound(t.hoogte * s / 15));
-}
-
 // Shows a screen in a window of this size (restored, not maximised).
 Scherm* toonIn(const QString& soort, const Venster& v)
 {
@@ -86,44 +69,70 @@ private slots:
     }
     void cleanup() { Testhulp::ruimOp(); }
 
+    // Where each control lies in windows of four sizes, worked out by hand: the page of 809 x 561
+    // design pixels (12135 x 8415 twips at 15 twips a pixel) takes the largest scale that fits the
+    // window, s = min(width / 809, height / 561), and is centred; a control at twips t lies at
+    // margin + t / 15 x s, rounded (inside a frame without the margin). The scales: 1; 800/561 with
+    // a margin of 63.17 left and right; 1080/561 with 181.28; 700/809 with 207.29 above and below.
+    // For example img01 at 600, 840 in 1280 x 800: 63.17 + 40 x 1.42602 = 120.21 and
+    // 56 x 1.42602 = 79.86, its 68 x 65 design pixels 96.97 x 92.69.
     void plaatsen_data()
     {
         QTest::addColumn<QString>("scherm");
         QTest::addColumn<QString>("control");
         QTest::addColumn<Twips>("twips");
-        QTest::addColumn<bool>("opDePagina");
         QTest::addColumn<QSize>("venster");
-        const QList<std::tuple<const char*, const char*, Twips, bool>> controls{
-            {"frmMenu", "imgMenu", {0, 0, 12060, 8415}, true},
-            {"frmMenu", "img01", {600, 840, 1020, 975}, true},
-            {"frmMenu", "txtNaam", {840, 4920, 2655, 495}, true},
-            {"frmMenu", "Shape1", {240, 7440, 3735, 855}, true},
-            {"frmMenu", "imgSluiten", {3240, 7560, 630, 630}, true},
-            {"frmMenu", "fraMuziek", {240, 3600, 2295, 3735}, true},
-            {"frmMenu", "Option1", {120, 720, 1815, 270}, false},  // inside the chooser's frame
-            {"frmWoordenlijst", "cboZoek", {240, 840, 3375, 6450}, true},
-            {"frmWoordenlijst", "cmdZoek", {6960, 2400, 1575, 735}, true},
-            {"frmWoordenlijst", "lblBoom", {240, 120, 10095, 615}, true},
-            {"frmHeelal7", "imgMuziek", {360, 7560, 630, 630}, true},
+        QTest::addColumn<QRect>("plek");
+        const QList<QSize> vensters{{809, 561}, {1280, 800}, {1920, 1080}, {700, 900}};
+        struct Rij {
+            const char* scherm;
+            const char* control;
+            Twips twips;
+            QRect plekken[4];  // in the windows above, in that order
         };
-        for (const QSize v : {QSize(809, 561), QSize(1280, 800), QSize(1920, 1080), QSize(700, 900)})
-            for (const auto& [scherm, control, twips, opDePagina] : controls)
-                QTest::addRow("%s %s %dx%d", scherm, control, v.width(), v.height())
-                    << scherm << control << twips << opDePagina << v;
+        const Rij rijen[] = {
+            {"frmMenu", "imgMenu", {0, 0, 12060, 8415},
+             {{0, 0, 804, 561}, {63, 0, 1147, 800}, {181, 0, 1548, 1080}, {0, 207, 696, 485}}},
+            {"frmMenu", "img01", {600, 840, 1020, 975},
+             {{40, 56, 68, 65}, {120, 80, 97, 93}, {258, 108, 131, 125}, {35, 256, 59, 56}}},
+            {"frmMenu", "txtNaam", {840, 4920, 2655, 495},
+             {{56, 328, 177, 33}, {143, 468, 252, 47}, {289, 631, 341, 64}, {48, 491, 153, 29}}},
+            {"frmMenu", "Shape1", {240, 7440, 3735, 855},
+             {{16, 496, 249, 57}, {86, 707, 355, 81}, {212, 955, 479, 110}, {14, 636, 215, 49}}},
+            {"frmMenu", "imgSluiten", {3240, 7560, 630, 630},
+             {{216, 504, 42, 42}, {371, 719, 60, 60}, {597, 970, 81, 81}, {187, 643, 36, 36}}},
+            {"frmMenu", "fraMuziek", {240, 3600, 2295, 3735},
+             {{16, 240, 153, 249}, {86, 342, 218, 355}, {212, 462, 295, 479}, {14, 415, 132, 215}}},
+            // Inside the chooser's frame: scaled, without the margin.
+            {"frmMenu", "Option1", {120, 720, 1815, 270},
+             {{8, 48, 121, 18}, {11, 68, 173, 26}, {15, 92, 233, 35}, {7, 42, 105, 16}}},
+            {"frmWoordenlijst", "cboZoek", {240, 840, 3375, 6450},
+             {{16, 56, 225, 430}, {86, 80, 321, 613}, {212, 108, 433, 828}, {14, 256, 195, 372}}},
+            {"frmWoordenlijst", "cmdZoek", {6960, 2400, 1575, 735},
+             {{464, 160, 105, 49}, {725, 228, 150, 70}, {1075, 308, 202, 94}, {401, 346, 91, 42}}},
+            {"frmWoordenlijst", "lblBoom", {240, 120, 10095, 615},
+             {{16, 8, 673, 41}, {86, 11, 960, 58}, {212, 15, 1296, 79}, {14, 214, 582, 35}}},
+            {"frmHeelal7", "imgMuziek", {360, 7560, 630, 630},
+             {{24, 504, 42, 42}, {97, 719, 60, 60}, {227, 970, 81, 81}, {21, 643, 36, 36}}},
+        };
+        for (const Rij& r : rijen)
+            for (int i = 0; i < 4; ++i)
+                QTest::addRow("%s %s %dx%d", r.scherm, r.control, vensters[i].width(), vensters[i].height())
+                    << r.scherm << r.control << r.twips << vensters[i] << r.plekken[i];
     }
     void plaatsen()
     {
         QFETCH(QString, scherm);
         QFETCH(QString, control);
         QFETCH(Twips, twips);
-        QFETCH(bool, opDePagina);
         QFETCH(QSize, venster);
+        QFETCH(QRect, plek);
         Scherm* s = toonIn(scherm, {venster.width(), venster.height()});
         QCOMPARE(s->size(), venster);
         auto* c = s->findChild<QWidget*>(control);
         QVERIFY(c);
         QCOMPARE(TwipsOmrekening::van(c), twips);
-        QCOMPARE(c->geometry(), verwacht(venster, twips, opDePagina));
+        QCOMPARE(c->geometry(), plek);
     }
 
     // Fonts scale with the page: a label's text keeps its place in its box.
@@ -148,8 +157,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(Schermen::geladen(QStringLiteral("frmMenu")), s);
         QCOMPARE(s->property("merkteken").toInt(), 3);
-        QCOMPARE(s->findChild<QWidget*>(QStringLiteral("img01"))->geometry(),
-                 verwacht({1920, 1080}, {600, 840, 1020, 975}, true));
+        QCOMPARE(s->findChild<QWidget*>(QStringLiteral("img01"))->geometry(), QRect(258, 108, 131, 125));
     }
 
     // Nothing is drawn outside the page: a control reaching beyond it ends at its edge.
@@ -165,21 +173,29 @@ private slots:
         }
     }
 
-    // Clicks at the scaled places reach the controls drawn there.
+    // Clicks at the scaled places reach the controls drawn there. The topic picture img06 (600,
+    // 1920; 1020 x 975 twips) at its place in each window, worked out as above; the hand's
+    // fingertip, at 13, 5 of its 32 x 32 picture, on the hand scaled to round(32 x s) pixels.
     void klikkenLandenGoed_data()
     {
         QTest::addColumn<QSize>("venster");
-        QTest::newRow("ontwerp") << QSize(809, 561);
-        QTest::newRow("1280x800") << QSize(1280, 800);
-        QTest::newRow("1920x1080") << QSize(1920, 1080);
+        QTest::addColumn<QRect>("onderwerp");
+        QTest::addColumn<QPoint>("vingertop");
+        QTest::newRow("ontwerp") << QSize(809, 561) << QRect(40, 128, 68, 65) << QPoint(13, 5);
+        // 32 x 1.42602 = 45.6: a hand of 46, tip at 13 x 46 / 32 = 18.7 and 5 x 46 / 32 = 7.2.
+        QTest::newRow("1280x800") << QSize(1280, 800) << QRect(120, 183, 97, 93) << QPoint(19, 7);
+        // 32 x 1.92513 = 61.6: a hand of 62, tip at 25.2 and 9.7.
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << QRect(258, 246, 131, 125) << QPoint(25, 10);
     }
     void klikkenLandenGoed()
     {
         QFETCH(QSize, venster);
+        QFETCH(QRect, onderwerp);
+        QFETCH(QPoint, vingertop);
         const Venster v{venster.width(), venster.height()};
         // A topic picture on the menu.
         Scherm* menu = toonIn(QStringLiteral("frmMenu"), v);
-        klikOp(menu, verwacht(venster, {600, 1920, 1020, 975}, true).center());
+        klikOp(menu, onderwerp.center());
         QVERIFY(Schermen::geladen(QStringLiteral("frmHeelal1")));
         Testhulp::ruimOp();
 
@@ -199,8 +215,7 @@ private slots:
         Label* eerste = index->hoofdstukken.first();
         QTest::mouseMove(index->windowHandle(), midden(eerste));
         QCOMPARE(eerste->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
-        const double s = schaalVoor(venster);
-        QCOMPARE(eerste->cursor().hotSpot(), QPoint(qRound(13 * qRound(32 * s) / 32.0), qRound(5 * qRound(32 * s) / 32.0)));
+        QCOMPARE(eerste->cursor().hotSpot(), vingertop);
         klikOp(index, midden(eerste));
         bool hoofdstukOpen = false;
         for (Scherm* pagina : Schermen::alleGeladen())

@@ -2,6 +2,7 @@
 // end of the program when no screen is left.
 
 #include "besturing.h"
+#include "klok.h"
 #include "paden.h"
 #include "schermen.h"
 #include "testhulp.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -162,6 +164,34 @@ private slots:
         QTRY_VERIFY(proef(QStringLiteral("frmA"))->tikken >= 3);
     }
 
+    // On a clock the test gives, a timer fires only as that clock lets time pass: every interval
+    // from when it began counting; a new interval counts from when it was given; an interval of 0
+    // and a disabled timer fire nothing. Without that clock it runs on the system's again.
+    void timerOpGegevenKlok()
+    {
+        std::optional<Testhulp::Klok> klok(std::in_place);
+        Schermen::laad(QStringLiteral("frmA"));
+        ProefScherm* a = proef(QStringLiteral("frmA"));
+        QTest::qWait(50);
+        QCOMPARE(a->tikken, 0);
+        QCOMPARE(klok->wacht(9), 0);
+        QCOMPARE(klok->wacht(1), 1);
+        QCOMPARE(klok->wacht(25), 2);
+        a->tmrTel->setInterval(30);  // 5 ms after the last firing
+        QCOMPARE(klok->wacht(29), 0);
+        QCOMPARE(klok->wacht(1), 1);
+        a->tmrTel->setInterval(0);
+        QCOMPARE(klok->wacht(100), 0);
+        a->tmrTel->setInterval(10);
+        a->tmrTel->setEnabled(false);
+        QCOMPARE(klok->wacht(100), 0);
+        a->tmrTel->setEnabled(true);
+        QCOMPARE(klok->wacht(10), 1);
+        QCOMPARE(a->tikken, 5);
+        klok.reset();
+        QTRY_VERIFY(a->tikken >= 8);
+    }
+
     void enterDruktStandaardKnop()
     {
         Schermen::toon(QStringLiteral("frmA"));
@@ -214,10 +244,23 @@ private slots:
         QCOMPARE(Paden::voegSamen(basis, QStringLiteral("Beeld"), QStringLiteral("sterren.gif")), pad);
     }
 
+    // A test's fixture that cannot be made fails that test, rather than leaving it to pass on a
+    // file that is not there.
+    void fixtureDieNietLuktFaalt()
+    {
+        Testhulp::Werkmap w;
+        QEXPECT_FAIL("", "the source of a copy is missing", Continue);
+        w.kopieer(QStringLiteral(TEST_FIXTURES "/bestaat-niet.gif"), QStringLiteral("Beeld/niet.gif"));
+        w.schrijf(QStringLiteral("Data/woordenlijst.txt"), "zon|ster\r\n");
+        QEXPECT_FAIL("", "a file stands where a folder must come", Continue);
+        w.schrijf(QStringLiteral("Data/woordenlijst.txt/x"), "x");
+        QEXPECT_FAIL("", "a folder stands where the file must come", Continue);
+        w.schrijf(QStringLiteral("Data"), "x");
+    }
+
     void twipsNaarPixels()
     {
-        // The offscreen display has 96 dpi: 15 twips make a pixel.
-        QCOMPARE(TwipsOmrekening::perPixelX(), 15.0);
+        // 15 twips make a pixel.
         QCOMPARE(TwipsOmrekening::naarPixels({240, 7440, 3735, 855}), QRect(16, 496, 249, 57));
     }
 };

@@ -32,13 +32,39 @@
 
 namespace {
 
-// The 44 screen kinds, as the program registers them.
-QStringList alleSoorten()
+// The 44 screen kinds, each with the name a screen reader gives its window: the caption without
+// its leading blanks (the blanks inside it stay), the program's name for the splash screen, which
+// has no caption.
+QList<std::pair<QString, QString>> alleSoorten()
 {
-    QStringList soorten{"frmIntro",       "frmIntro2",  "frmMenu",     "frmGebruik",    "frmEinde",     "frmWoordenlijst",
-                        "frmHelp2",       "frmRoteren2", "frmBaanrijk1a", "frmBaanrijk1b", "frmBaanrijk1c"};
-    for (const LesDefinitie& d : LesCatalogus::alle())
-        soorten << d.naam;
+    const QString algemeen = QStringLiteral("STERRENPAD  -  ALGEMEEN");
+    const QString heelal = QStringLiteral("STERRENPAD -  HET HEELAL EN DE STERRENSTELSELS");
+    const QString kijken = QStringLiteral("HEMELTUUR  -  KIJKEN  NAAR  DE  (STERREN) HEMEL");
+    QList<std::pair<QString, QString>> soorten{
+        {"frmIntro", "Sterrenpad"},
+        {"frmIntro2", "KOSMIDO - MENU"},
+        {"frmMenu", "STERRENPAD - MENU"},
+        {"frmGebruik", "DELVORA - Uw partner in educatieve software"},
+        {"frmEinde", "STERRENPAD"},
+        {"frmWoordenlijst", "STERRENPAD - WOORDENLIJST"},
+        {"frmHelp2", "Hulp bij het gebruik van : STERRENPAD  -  WOORDENLIJST"},
+        {"frmRoteren2", "STERRENPAD - DE OMLOOPBAAN ( of ROTATIE )  VAN KOSMIDO  ROND DE ZON"},
+        {"frmBaanrijk1a", algemeen},
+        {"frmBaanrijk1b", algemeen},
+        {"frmBaanrijk1c", algemeen},
+        {"frmBaanrijk1", algemeen},
+        {"frmBaanrijk2", algemeen},
+        {"frmBaanrijk2a", algemeen},
+        {"frmBaanrijk3", algemeen},
+        {"frmBaanrijk4", algemeen},
+        {"frmBaanrijk5", algemeen},
+        {"frmKijken1", kijken},
+        {"frmKijken2", kijken},
+        {"frmKijken3", kijken},
+        {"frmKijken4", kijken},
+    };
+    for (int i = 1; i <= 23; ++i)
+        soorten.append({QStringLiteral("frmHeelal%1").arg(i), heelal});
     return soorten;
 }
 
@@ -111,29 +137,25 @@ private slots:
     void boomVanElkScherm_data()
     {
         QTest::addColumn<QString>("soort");
-        const QStringList soorten = alleSoorten();
-        QCOMPARE(soorten.size(), 44);
-        QCOMPARE(QSet<QString>(soorten.cbegin(), soorten.cend()).size(), 44);
-        for (const QString& s : soorten)
-            QTest::newRow(qPrintable(s)) << s;
+        QTest::addColumn<QString>("vensternaam");
+        for (const auto& [soort, naam] : alleSoorten())
+            QTest::newRow(qPrintable(soort)) << soort << naam;
     }
     // Every control a screen reader meets has a role; every control that takes a click is a named
     // button it can press; every text block and caption reads as static text with its text.
     void boomVanElkScherm()
     {
         QFETCH(QString, soort);
+        QFETCH(QString, vensternaam);
         QVERIFY(Schermen::isBekend(soort));
         Werkmap w;
         Scherm* s = Schermen::laad(soort);
         QVERIFY(s);
-        const QString titel = s->windowTitle();
 
         QAccessibleInterface* venster = QAccessible::queryAccessibleInterface(s);
         QVERIFY(venster);
         QCOMPARE(venster->role(), QAccessible::Window);
-        QCOMPARE(venster->text(QAccessible::Name),
-                 titel.trimmed().isEmpty() ? QStringLiteral("Sterrenpad") : titel.trimmed());
-        QVERIFY(!venster->text(QAccessible::Name).startsWith(QLatin1Char(' ')));
+        QCOMPARE(venster->text(QAccessible::Name), vensternaam);
 
         QSet<QObject*> gezien;
         int knoppen = 0;
@@ -223,6 +245,53 @@ private slots:
         QVERIFY(i);
         QCOMPARE(i->text(QAccessible::Name), naam);
     }
+    // The name box is named by its label, without the colon; each topic is one control for a
+    // screen reader, the picture: a button named by the topic, labelled by its caption, which is
+    // static text that takes no focus.
+    void menuVoorSchermlezer()
+    {
+        Werkmap w;
+        Schermen::toon(QStringLiteral("frmMenu"));
+        frmMenu* m = menu();
+        auto gelabeldDoor = [](QAccessibleInterface* i) {
+            QList<QObject*> labels;
+            for (const auto& [label, relatie] : i->relations(QAccessible::Label))
+                labels << label->object();
+            return labels;
+        };
+        QAccessibleInterface* naam = QAccessible::queryAccessibleInterface(m->txtNaam);
+        QVERIFY(naam);
+        QCOMPARE(naam->role(), QAccessible::EditableText);
+        QCOMPARE(naam->text(QAccessible::Name), QStringLiteral("Mijn naam is"));
+        QCOMPARE(gelabeldDoor(naam), QList<QObject*>{m->Label4});
+
+        const QList<std::tuple<QWidget*, QWidget*, QString>> onderwerpen{
+            {m->img01, m->lbl01, "Sterrenpad."},
+            {m->img06, m->lbl06, "Het heelal en de sterrenstelsels."},
+            {m->img04, m->lbl04, "Naar de (sterren) hemel kijken."},
+        };
+        for (const auto& [plaatje, bijschrift, onderwerp] : onderwerpen) {
+            QAccessibleInterface* p = QAccessible::queryAccessibleInterface(plaatje);
+            QAccessibleInterface* b = QAccessible::queryAccessibleInterface(bijschrift);
+            QVERIFY(p && b);
+            QCOMPARE(p->role(), QAccessible::Button);
+            QCOMPARE(p->text(QAccessible::Name), onderwerp);
+            QVERIFY(p->state().focusable);
+            QCOMPARE(gelabeldDoor(p), QList<QObject*>{bijschrift});
+            QCOMPARE(b->role(), QAccessible::StaticText);
+            QCOMPARE(b->text(QAccessible::Name), onderwerp);
+            QVERIFY2(!b->state().focusable, qPrintable(onderwerp));
+            QVERIFY(!b->actionInterface() || !b->actionInterface()->actionNames().contains(
+                                                 QAccessibleActionInterface::pressAction()));
+            const auto gelabeld = b->relations(QAccessible::Labelled);
+            QCOMPARE(gelabeld.size(), 1);
+            QCOMPARE(gelabeld.first().first->object(), plaatje);
+        }
+        // The caption still opens its topic on a click.
+        klik(m->lbl04);
+        QVERIFY(Schermen::geladen(QStringLiteral("frmKijken1")));
+    }
+
     void vensterNaamBlijftBijLooptekst()
     {
         Werkmap w;
@@ -242,13 +311,12 @@ private slots:
         QTest::addColumn<QString>("begin");  // the control with the first focus; empty: the window
         QTest::addColumn<QStringList>("ronde");
         // The two level options are one stop; the arrow keys choose between them.
-        const QStringList menuRonde{"opt1",   "imgInfo", "imgMuziek2", "imgMuziek", "imgGeluid",
-                                    "imgSluiten", "imgInfo2", "img01",  "lbl01",   "img06",     "lbl06",
-                                    "img04",  "lbl04", "txtNaam"};
+        // Each topic is one stop, its picture.
+        const QStringList menuRonde{"opt1",      "imgInfo",  "imgMuziek2", "imgMuziek", "imgGeluid", "imgSluiten",
+                                    "imgInfo2",  "img01",    "img06",      "img04",     "txtNaam"};
         QTest::newRow("menu, secundair") << "frmMenu" << 2 << "txtNaam" << menuRonde;
         QStringList basis = menuRonde;
         basis.removeAll(QStringLiteral("img06"));
-        basis.removeAll(QStringLiteral("lbl06"));
         QTest::newRow("menu, basis: no universe") << "frmMenu" << 1 << "txtNaam" << basis;
         QTest::newRow("lesson page with a button")
             << "frmBaanrijk2" << 2 << "cmdOmloop"
@@ -300,13 +368,13 @@ private slots:
     {
         Werkmap w;
         QVERIFY(toonActief(QStringLiteral("frmMenu")));
-        menu()->lbl01->setFocus(Qt::TabFocusReason);
+        menu()->img01->setFocus(Qt::TabFocusReason);
         QStringList rijen;
         for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
             druk(k);
             rijen << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(rijen, (QStringList{"lbl06", "lbl04", "lbl01", "lbl04"}));
+        QCOMPARE(rijen, (QStringList{"img06", "img04", "img01", "img04"}));
         // Primary school: the universe row is passed over.
         klik(menu()->opt1);
         menu()->img01->setFocus(Qt::TabFocusReason);
@@ -444,38 +512,52 @@ private slots:
         QVERIFY(heeftMerk(menu()->imgSluiten));
         QVERIFY(merkGetekend(menu()->imgSluiten));
         QVERIFY(!merkGetekend(menu()->imgMuziek));
-        // On a label too.
-        menu()->lbl01->setFocus(Qt::TabFocusReason);
-        QVERIFY(merkGetekend(menu()->lbl01));
         // A mouse press anywhere takes the mark away; the focus stays.
         klik(menu()->imgMuziek);
-        QCOMPARE(QApplication::focusWidget(), menu()->lbl01);
-        QVERIFY(!heeftMerk(menu()->lbl01));
-        QVERIFY(!merkGetekend(menu()->lbl01));
+        QCOMPARE(QApplication::focusWidget(), menu()->imgSluiten);
+        QVERIFY(!heeftMerk(menu()->imgSluiten));
+        QVERIFY(!merkGetekend(menu()->imgSluiten));
+        // On a label that takes clicks too: an entry of the chapter index.
+        Schermen::verberg(menu());
+        auto* index = static_cast<LesScherm*>(toonActief(LesCatalogus::hoofdstukken));
+        QVERIFY(index);
+        druk(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), index->hoofdstukken.first());
+        QVERIFY(merkGetekend(index->hoofdstukken.first()));
+    }
+    // 3 design pixels at every scale, at least 3 pixels: a yellow band with a dark edge on both
+    // sides. At scale 1.85 that is 5.55 pixels, drawn 6; at 2.5 it is 7.5, drawn 8.
+    void focusMerkSchaalt_data()
+    {
+        QTest::addColumn<double>("schaal");
+        QTest::addColumn<int>("breedte");
+        QTest::newRow("1") << 1.0 << 3;
+        QTest::newRow("0.7") << 0.7 << 3;
+        QTest::newRow("1.85") << 1.85 << 6;
+        QTest::newRow("2.5") << 2.5 << 8;
     }
     void focusMerkSchaalt()
     {
-        // 3 design pixels at every scale: a yellow band with a dark edge on both sides.
-        for (double schaal : {1.0, 1.85, 2.5}) {
-            QImage beeld(100, 60, QImage::Format_RGB32);
-            beeld.fill(Qt::black);
-            QPainter p(&beeld);
-            Toetsbediening::tekenMerk(p, QRectF(0, 0, 100, 60), schaal);
-            p.end();
-            int geel = 0;
-            int donker = 0;
-            int x = 0;
-            for (; x < 30 && beeld.pixelColor(x, 30) != Qt::black; ++x) {
-                if (beeld.pixelColor(x, 30) == QColor(0xFF, 0xE0, 0x00))
-                    ++geel;
-                else
-                    ++donker;
-            }
-            QCOMPARE(x, std::max(3, static_cast<int>(std::lround(3 * schaal))));
-            QVERIFY(geel >= 2);
-            QVERIFY(donker >= 1);
-            QCOMPARE(beeld.pixelColor(0, 30) == QColor(0xFF, 0xE0, 0x00), false);
+        QFETCH(double, schaal);
+        QFETCH(int, breedte);
+        QImage beeld(100, 60, QImage::Format_RGB32);
+        beeld.fill(Qt::black);
+        QPainter p(&beeld);
+        Toetsbediening::tekenMerk(p, QRectF(0, 0, 100, 60), schaal);
+        p.end();
+        int geel = 0;
+        int donker = 0;
+        int x = 0;
+        for (; x < 30 && beeld.pixelColor(x, 30) != Qt::black; ++x) {
+            if (beeld.pixelColor(x, 30) == QColor(0xFF, 0xE0, 0x00))
+                ++geel;
+            else
+                ++donker;
         }
+        QCOMPARE(x, breedte);
+        QVERIFY(geel >= 2);
+        QVERIFY(donker >= 1);
+        QCOMPARE(beeld.pixelColor(0, 30) == QColor(0xFF, 0xE0, 0x00), false);
     }
 };
 

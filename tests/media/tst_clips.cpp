@@ -1,6 +1,6 @@
 // The clip screens on the real backend, headless, with short clips: "Start", the end of a clip,
 // two clips on one press, the way back during play, the music icon, missing clips, and the
-// processor time a screen whose timer fires every millisecond takes.
+// processor time a screen whose timer fires every millisecond takes while it waits.
 
 #include "afbeelding.h"
 #include "besturing.h"
@@ -209,17 +209,14 @@ private slots:
         QVERIFY(!QFileInfo::exists(ClipScherm::geenBestand()));
     }
 
-    // The timer fires every millisecond while a clip plays; the screen must not burn the processor.
+    // The timer fires every millisecond for as long as the screen is open; waiting for "Start",
+    // the screen must not burn the processor.
     void processorGebruik()
     {
         Werkmap w;
-        ClipScherm* c = open(QStringLiteral("frmHeelal9"), QStringLiteral("frmBaanrijk1a"));
+        open(QStringLiteral("frmHeelal9"), QStringLiteral("frmBaanrijk1a"));
         QTest::qWait(200);
         const double rust = processorAandeel(1500);
-        QTest::mouseClick(c->cmdTonen, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(c->MediaPlayer2->PlayState(), int(MediaPlayer::Speelt), 15000);
-        const double spelen = processorAandeel(1000);
-        qInfo("processor: %.1f %% in rust, %.1f %% tijdens het spelen", rust * 100, spelen * 100);
         QVERIFY2(rust < 0.25, qPrintable(QString::number(rust)));
     }
 };

@@ -277,14 +277,18 @@ private slots:
         QCOMPARE(p.PlayState(), int(MediaPlayer::Leeg));
     }
 
+    // Unloading the menu ends its tune on the synthesizer at once. The real start tune lasts
+    // minutes, so nothing but the unloading can have ended it.
     void menuWegStoptMuziek()
     {
-        Werkmap w({{QStringLiteral("cooleys.mid"), fixtures + QStringLiteral("/kort.mid")}});
+        Werkmap w({{Muziek::startDeuntje, Paden::programmaPad(Muziek::map, Muziek::startDeuntje)}});
         frmMenu* m = static_cast<frmMenu*>(Schermen::toon(QStringLiteral("frmMenu")));
         QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 15000);
-        MediaPlayer* p = speler();
+        const Synthesizer& synth = Synthesizer::programma();
+        QVERIFY(synth.speeltIets());
         QTest::mouseClick(m->imgSluiten, Qt::LeftButton);
-        QVERIFY(p->PlayState() != MediaPlayer::Speelt);
+        QVERIFY(!Schermen::geladen(QStringLiteral("frmMenu")));
+        QVERIFY(!synth.speeltIets());
     }
 
     // The shipped tunes: Standard MIDI Files of one to three minutes.

@@ -10,6 +10,7 @@
 // A failure prints the seed, the event number and the events before it.
 
 #include "aandrijving.h"
+#include "klok.h"
 #include "schermen.h"
 #include "testhulp.h"
 
@@ -61,7 +62,7 @@ private:
     quint64 m_zaad;
     int m_aantal;
     std::mt19937_64 m_toeval;
-    Aandrijving::Klok m_klok;
+    Testhulp::Klok m_klok;
     int m_nummer = 0;
     int m_starts = 0;
     int m_tikken = 0;
@@ -81,7 +82,6 @@ void Aap::start()
 {
     m_meldingen += int(Testhulp::meldingen().size());
     Testhulp::ruimOp();
-    m_klok.herstel();
     ++m_starts;
     Schermen::toon(QStringLiteral("frmIntro"));
     Testhulp::verwerkWachtrij();

@@ -4,6 +4,7 @@
 #include "afbeelding.h"
 #include "besturing.h"
 #include "frmroteren2.h"
+#include "klok.h"
 #include "lesscherm.h"
 #include "menuschermen.h"
 #include "schermen.h"
@@ -34,10 +35,9 @@ private slots:
     void init()
     {
         Schermen::laad(QStringLiteral("frmMenu"));
+        // The timers count on the test's clock, which stands still unless a test lets time pass:
+        // the other tests drive the ticks by hand.
         Schermen::toon(QStringLiteral("frmRoteren2"));
-        // Ticks are driven by hand; the real timers are checked on their own below.
-        for (Timer* t : baan()->timers)
-            t->setEnabled(false);
     }
     void cleanup() { Testhulp::ruimOp(); }
 
@@ -194,18 +194,37 @@ private slots:
                  QStringLiteral("    STERRENPAD - DE OMLOOPBAAN ( of ROTATIE )  VAN KOSMIDO  ROND DE ZON"));
     }
 
-    // The real timers move the planets: Mercurius after 200 ms, Pluto after 1100 ms.
-    void echteTimers()
+    // The nine timers, counted from the load: Mercurius moves first, 200 ms after it, then every
+    // 200 ms; Pluto last, after 1100 ms, when Mercurius has moved five times.
+    void timersVanafHetLaden()
     {
-        Testhulp::ruimOp();
-        Schermen::laad(QStringLiteral("frmMenu"));
-        frmRoteren2* b = static_cast<frmRoteren2*>(Schermen::toon(QStringLiteral("frmRoteren2")));
-        QCOMPARE(plek(b->planeten[8]), QPoint(11400, 1080));
-        QTRY_VERIFY_WITH_TIMEOUT(b->hoek[0] >= 3, 400);
-        QTRY_VERIFY_WITH_TIMEOUT(b->hoek9 >= 3, 1500);
-        QVERIFY(b->hoek[0] >= 15);
-        QCOMPARE(plek(b->planeten[8]), QPoint(11720 - 9, 1436));
+        frmRoteren2* b = baan();
+        const QList<QPoint> ontwerp{{5880, 1080}, {6240, 1080}, {6600, 1080},  {7080, 1080}, {7680, 840},
+                                    {8640, 720},  {9720, 960},  {10560, 960}, {11400, 1080}};
+        auto hoeken = [b] {
+            QList<int> h;
+            for (int n = 1; n <= 8; ++n)
+                h << int(b->hoek[n - 1]);
+            return h << b->hoek9;
+        };
+        QCOMPARE(m_klok.wacht(199), 0);
+        for (int n = 1; n <= 9; ++n)
+            QCOMPARE(plek(b->planeten[n - 1]), ontwerp[n - 1]);
+        QCOMPARE(m_klok.wacht(1), 1);
+        QCOMPARE(hoeken(), (QList<int>{3, 0, 0, 0, 0, 0, 0, 0, 0}));
+        QCOMPARE(plek(b->planeten[0]), QPoint(5919, 1132));
+        // At 1099 ms: Mercurius at 200 to 1000, Venus at 400 and 800, Aarde at 500 and 1000, the
+        // others from Mars to Neptunus once, Pluto not yet.
+        m_klok.wacht(899);
+        QCOMPARE(hoeken(), (QList<int>{15, 6, 6, 3, 3, 3, 3, 3, 0}));
+        QCOMPARE(plek(b->planeten[8]), ontwerp[8]);
+        QCOMPARE(m_klok.wacht(1), 1);
+        QCOMPARE(hoeken(), (QList<int>{15, 6, 6, 3, 3, 3, 3, 3, 3}));
+        QCOMPARE(plek(b->planeten[8]), QPoint(11711, 1436));
     }
+
+private:
+    Testhulp::Klok m_klok;
 };
 
 QTEST_MAIN(TestRoteren)

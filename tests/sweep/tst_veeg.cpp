@@ -7,6 +7,7 @@
 #include "afbeelding.h"
 #include "frmwoordenlijst.h"
 #include "keuzelijst.h"
+#include "klok.h"
 #include "lescatalogus.h"
 #include "lesscherm.h"
 #include "mediaplayer.h"
@@ -101,7 +102,7 @@ void terugNaarMenu()
 
 class Wandeling {
 public:
-    Aandrijving::Klok klok;
+    Testhulp::Klok klok;
 
     QStringList alleStappen() const
     {
