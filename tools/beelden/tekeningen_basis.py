@@ -441,7 +441,7 @@ def label(beeld, xy, tekst, px, kleur=(255, 255, 255), vet=False, anker="la",
         kw = dict(stroke_width=randdikte, stroke_fill=rand)
     f = letter(px, vet)
     d.text(xy, tekst, font=f, fill=kleur, anchor=anker, **kw)
-    bijschriften.noteer(beeld.size, d.textbbox(xy, tekst, font=f, anchor=anker), tekst)
+    bijschriften.noteer(beeld.size, d.textbbox(xy, tekst, font=f, anchor=anker, **kw), tekst)
 
 
 def tekstmaat(tekst, px, vet=False):

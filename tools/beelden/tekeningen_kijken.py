@@ -249,7 +249,7 @@ def telescoop_op_statief(maat):
     L.lijn([p(206, 390), (w * 0.80, h * 0.70)], geel, 1.2)
     L.lijn([(oc[0] - 1 * s, oc[1] - 40 * s), (w * 0.14, h * 0.33)], geel, 1.2)
     beeld = L.op(beeld)
-    tb.label(beeld, (w * 0.60, h * 0.065), "lens", 18, ZACHTGEEL, anker="rb")
+    tb.label(beeld, (w * 0.60, h * 0.065), "objectief", 18, ZACHTGEEL, anker="rb")
     tb.label(beeld, (w * 0.80, h * 0.695), "statief", 18, ZACHTGEEL,
              anker="mb")
     tb.label(beeld, (w * 0.14, h * 0.325), "oculair", 18, ZACHTGEEL,
