@@ -678,7 +678,7 @@ def heelal14(pad):
     rand = np.exp(-((np.hypot(dx, dy) - rg) ** 2) / (2 * 0.8 ** 2)) * (~(gat & voor))
     img += rand[..., None] * np.array([1.0, 0.75, 0.45]) * 0.7
     beeld = rb.naar_pil(rb.zacht_klemmen(img))
-    _label(beeld, 6, 142, "zwart gat", grootte=12, anker="ls")
+    _label(beeld, 6, 141, "zwart gat", grootte=12, anker="ls")
     rb.bewaar_jpg(beeld, pad)
 
 

@@ -292,7 +292,7 @@ def maan_in_verrekijker(maat):
         laag.lijn(tb.ellipspunten(cx_, h * 0.46, r + 1, r + 1, 0, 90, t0, t1),
                   (80, 80, 92, 255), 1.5)
     beeld = laag.op(beeld)
-    tb.label(beeld, (w * 0.5, h * 0.975), "door een verrekijker", 17,
+    tb.label(beeld, (w * 0.5, h * 0.955), "door een verrekijker", 17,
              ZACHTGEEL, vet=True, anker="ms")
     return beeld
 
@@ -434,7 +434,7 @@ def saturnus_in_telescoop(maat):
     laag = tb.Laag(w, h)
     laag.cirkel(cx, cy, r + 1.0, rand=(70, 70, 80, 255), dikte=1.5)
     beeld = laag.op(beeld)
-    tb.label(beeld, (w * 0.5, h * 0.975), "door een telescoop", 17, ZACHTGEEL,
+    tb.label(beeld, (w * 0.5, h * 0.96), "door een telescoop", 17, ZACHTGEEL,
              vet=True, anker="ms")
     tb.label(beeld, (w * 0.97, h * 0.04), "Saturnus", 17, GRIJS, anker="ra")
     return beeld
