@@ -530,7 +530,7 @@ def heelal20(pad):
     and map (frmHeelal12)."""
     maat = rb.doelmaat(4215, 5175)
     img = rb.sterrenhemel(maat, 120, per_megapixel=350, helderheid=0.45)
-    rot = rb.draai("x", math.radians(-80)) @ rb.draai("z", math.radians(90))
+    rot = rb.draai("x", math.radians(-20)) @ rb.draai("z", math.radians(90))
     laag = lichaam("4vesta_21_MLfix.obj", "vesta", maat, (140 * S, 168 * S), 230 * S, rot,
                    licht=(-0.75, 0.35, 0.55))
     img = rb.plak(img, laag)

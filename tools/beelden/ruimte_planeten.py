@@ -244,6 +244,14 @@ def _ruis(maat, rng, schalen=(64, 32, 16, 8, 4)):
     return uit
 
 
+def _zonder_polen(ruis, lat):
+    """Noise of a map, faded to its mean towards the poles, where the rows of
+    an equirectangular map shrink to a point and the noise would show as
+    streaks running out from the pole."""
+    afname = np.clip(np.cos(lat) * 2.5, 0, 1)
+    return 0.5 + (ruis - 0.5) * afname
+
+
 def _kraters(hel, pos, rng, aantal, klein=0.003, groot=0.03, kracht=(0.1, 0.6), donker=0.0):
     """Adds craters to a brightness map in place: a bright rim and, for a
     fraction of them, a darker floor; many small, few large."""
@@ -436,10 +444,10 @@ def vestakaart(breedte=512):
     rng = np.random.default_rng(30)
     lat, lon, pos = _bolpunten(breedte)
     b = np.degrees(lat)
-    hel = 0.52 + 0.16 * (_ruis((w, h), rng, schalen=(128, 64, 32, 16, 8)) - 0.5)
-    hel += 0.08 * np.exp(-((b + 52) / 4) ** 2) - 0.04 * np.clip((-60 - b) / 20, 0, 1)
-    _kraters(hel, pos, rng, 1200, klein=0.005, groot=0.05, kracht=(0.05, 0.35), donker=0.3)
-    return _kleur(hel, (0.95, 0.90, 0.82))
+    hel = 0.46 + 0.22 * (_zonder_polen(_ruis((w, h), rng, schalen=(128, 64, 32, 16, 8, 4)), lat) - 0.5)
+    hel += 0.10 * np.exp(-((b + 52) / 4) ** 2) - 0.06 * np.clip((-60 - b) / 20, 0, 1)
+    _kraters(hel, pos, rng, 2200, klein=0.006, groot=0.06, kracht=(0.1, 0.5), donker=0.45)
+    return _kleur(hel, (0.88, 0.86, 0.82))
 
 
 def ganymedeskaart(breedte=512):
@@ -463,7 +471,7 @@ def _kleine_kaart(zaad, basis, tint):
         w, h = breedte, breedte // 2
         rng = np.random.default_rng(zaad)
         lat, lon, pos = _bolpunten(breedte)
-        hel = basis + 0.12 * (_ruis((w, h), rng, schalen=(64, 32, 16, 8, 4, 2)) - 0.5)
+        hel = basis + 0.12 * (_zonder_polen(_ruis((w, h), rng, schalen=(64, 32, 16, 8, 4, 2)), lat) - 0.5)
         _kraters(hel, pos, rng, 500, klein=0.01, groot=0.08, kracht=(0.05, 0.3), donker=0.4)
         return _kleur(hel, tint)
     return maak
