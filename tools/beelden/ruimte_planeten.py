@@ -131,25 +131,7 @@ def callistokaart(breedte=1024):
     basis = rb.ruis((w, h), rng, schalen=(128, 64, 32, 16, 8, 4))
     hel = 0.26 + 0.12 * (basis - 0.5)
     # craters: bright rims and rays on the dark crust; many small, few large
-    n = 3000
-    richting = rng.normal(size=(n, 3))
-    richting /= np.linalg.norm(richting, axis=1, keepdims=True)
-    straal = 0.003 + 0.03 * rng.uniform(0, 1, n) ** 8
-    kracht = rng.uniform(0.1, 0.6, n) * rng.uniform(0, 1, n) ** 0.5
-    rij_lat = lat[:, 0]
-    for r, s, k in zip(richting, straal, kracht):
-        # only the rows near this crater
-        b0 = math.asin(max(-1.0, min(1.0, r[2])))
-        rijen = np.nonzero(np.abs(rij_lat - b0) < s * 3)[0]
-        if len(rijen) == 0:
-            continue
-        stuk = pos[rijen[0]:rijen[-1] + 1]
-        cosd = stuk @ r
-        dichtbij = cosd > math.cos(s * 3)
-        d = np.arccos(np.clip(cosd[dichtbij], -1, 1)) / s
-        licht = k * (np.exp(-d ** 2 * 2.0) * 0.9 + 0.35 * np.exp(-((d - 1) / 0.25) ** 2))
-        blok = hel[rijen[0]:rijen[-1] + 1]
-        blok[dichtbij] += licht * 0.6
+    _kraters(hel, pos, rng, 3000, rij_lat=lat[:, 0])
     # Valhalla: a bright centre and rings around it
     val = np.array([math.cos(math.radians(14)) * math.cos(math.radians(-56)),
                     math.cos(math.radians(14)) * math.sin(math.radians(-56)), math.sin(math.radians(14))])
@@ -252,10 +234,11 @@ def _zonder_polen(ruis, lat):
     return 0.5 + (ruis - 0.5) * afname
 
 
-def _kraters(hel, pos, rng, aantal, klein=0.003, groot=0.03, kracht=(0.1, 0.6), donker=0.0):
-    """Adds craters to a brightness map in place: a bright rim and, for a
-    fraction of them, a darker floor; many small, few large."""
-    lat = np.arcsin(np.clip(pos[:, 0, 2], -1, 1))
+def _kraters(hel, pos, rng, aantal, klein=0.003, groot=0.03, kracht=(0.1, 0.6), donker=0.0, rij_lat=None):
+    """Adds craters to a brightness map in place: a bright rim and, with
+    donker, a darker floor; many small, few large.  rij_lat: the latitude of
+    each row (radians), when the caller has it."""
+    lat = np.arcsin(np.clip(pos[:, 0, 2], -1, 1)) if rij_lat is None else rij_lat
     richting = rng.normal(size=(aantal, 3))
     richting /= np.linalg.norm(richting, axis=1, keepdims=True)
     straal = klein + groot * rng.uniform(0, 1, aantal) ** 8
