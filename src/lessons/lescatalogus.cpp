@@ -287,10 +287,12 @@ QList<LesDefinitie> maakCatalogus()
     // Chapter 3: minor planets.
     les("frmHeelal12", Onderwerp::Heelal, verder("frmHeelal13"),
         {
-            tekst("lbl01", {360, 240, 11535, 1785}, 379),
+            // The box holds four whole lines (a fifth would keep only its letters), so the
+            // text is about 300 characters rather than 379.
+            tekst("lbl01", {360, 240, 11535, 1785}, 300),
             plaatje("imgPlaneet", {4560, 2160, 7455, 6015}, "Beeld5", "heelal19.jpg", Kader::Ja),
             plaatje("imgPlaneet2", {240, 2160, 4215, 5175}, "Beeld5", "heelal20.jpg", Kader::Ja),
-            bijschrift("Label1", "planetoÏdengordel", {4560, 3720, 2175, 375}, {12, true, false}, Kleur::rood, Achtergrond::Knopvlak, Passend::Nee),
+            bijschrift("Label1", "planetoïdengordel", {4560, 3720, 2175, 375}, {12, true, false}, Kleur::rood, Achtergrond::Knopvlak, Passend::Nee),
             bijschrift("Label2", "Mars", {9960, 3000, 645, 375}, {12, true, false}, Kleur::rood, Achtergrond::Lichtgrijs, Passend::Nee),
             bijschrift("Label3", "Jupiter", {9240, 7200, 885, 375}, {12, true, false}, Kleur::rood, Achtergrond::Knopvlak, Passend::Nee),
             lijn("Line1", 9600, 6480, 9600, 7200),
@@ -322,7 +324,8 @@ QList<LesDefinitie> maakCatalogus()
             tekst("lbl01", {360, 240, 11535, 2985}, 561),
             plaatje("imgPlaneet", {6480, 2880, 5415, 4455}, "Beeld5", "heelal26.jpg", Kader::Ja),
             plaatje("imgPlaneet2", {240, 3240, 6135, 4095}, "Beeld5", "heelal27.jpg", Kader::Ja),
-            tekst("Label1", {3720, 7440, 6015, 705}, 81),
+            // The box is two pixels short of two lines: one line of about 40 characters.
+            tekst("Label1", {3720, 7440, 6015, 705}, 40),
         },
         knop("cmdTonen", "?", {9840, 7440, 2055, 750}, {36, true}, Standaard::Ja, Overgang::Verlaten, "frmHeelal16")),
     les("frmHeelal16", Onderwerp::Heelal, terug("frmHeelal15"),

@@ -62,6 +62,15 @@ Labelbestand leesLabels(const QByteArray& json)
     return uit;
 }
 
+// A label is only whole when its ink stays clear of the picture's edges: ink that touches or
+// crosses an edge is cut off on the screen ("150 km" reads "50 km"). At least one pixel of the
+// picture must lie between the ink and each edge.
+bool binnenDeRand(const QRectF& inkt, const QSizeF& maat)
+{
+    return !inkt.isEmpty() && inkt.left() >= 1 && inkt.top() >= 1 && inkt.right() <= maat.width() - 1
+           && inkt.bottom() <= maat.height() - 1;
+}
+
 // A control that hides what lies under it.
 bool dektAf(const QWidget* w)
 {
@@ -170,7 +179,7 @@ private slots:
     }
 
     // The data file covers every picture a lesson page shows, was written for the picture as it
-    // is shipped (same size), and its labels lie in their picture.
+    // is shipped (same size), and its labels lie in their picture, clear of its edges.
     void elkPlaatjeHeeftZijnLabels()
     {
         for (const LesDefinitie& d : LesCatalogus::alle())
@@ -183,9 +192,32 @@ private slots:
                 QVERIFY2(!b.maat.isEmpty(), qPrintable(sleutel));
                 QCOMPARE(QSizeF(QImageReader(Paden::programmaPad(e.map, e.bestand)).size()), b.maat);
                 for (const Bijschrift& l : b.bijschriften)
-                    QVERIFY2(QRectF(QPointF(0, 0), b.maat).contains(l.rechthoek) && !l.rechthoek.isEmpty(),
-                             qPrintable(sleutel + QStringLiteral(": ") + l.tekst));
+                    QVERIFY2(binnenDeRand(l.rechthoek, b.maat),
+                             qPrintable(sleutel + QStringLiteral(": \"") + l.tekst + QStringLiteral("\" raakt de rand")));
             }
+    }
+
+    // The edge rule on its own: a label inside, one whose ink touches an edge (the height scale
+    // of the meteor picture as it once was: "50 km" from x = 0), one that crosses it.
+    void labelAanDeRand_data()
+    {
+        QTest::addColumn<QRectF>("inkt");
+        QTest::addColumn<bool>("heel");
+        const auto r = [](qreal x0, qreal y0, qreal x1, qreal y1) { return QRectF(QPointF(x0, y0), QPointF(x1, y1)); };
+        QTest::newRow("binnen") << r(8, 568.8, 58, 585.8) << true;
+        QTest::newRow("raakt links") << r(0, 386.9, 58, 403.9) << false;
+        QTest::newRow("over links") << r(-9.5, 23.1, 58, 40.1) << false;
+        QTest::newRow("raakt boven") << r(80, 0, 144, 16) << false;
+        QTest::newRow("over rechts") << r(560, 300, 612, 320) << false;
+        QTest::newRow("raakt onder") << r(100, 620, 160, 642) << false;
+        QTest::newRow("leeg") << r(20, 20, 20, 30) << false;
+    }
+
+    void labelAanDeRand()
+    {
+        QFETCH(QRectF, inkt);
+        QFETCH(bool, heel);
+        QCOMPARE(binnenDeRand(inkt, QSizeF(610, 642)), heel);
     }
 
     // The check itself, on a small page of its own: a text block whose last line runs under a

@@ -29,13 +29,15 @@ def noteer(beeldmaat, rechthoek, tekst):
 
 
 def af(maat):
-    """The labels noted since begin(), scaled to a picture of size maat."""
+    """The labels noted since begin(), scaled to a picture of size maat.  The
+    ink box is written as it is, also where it runs over the picture's edge:
+    the lesson tests refuse a label whose ink touches or crosses an edge, since
+    the screen shows such a label cut off."""
     uit = []
     for (bw, bh), (x0, y0, x1, y1), tekst in _open:
         fx, fy = maat[0] / bw, maat[1] / bh
-        r = [max(0.0, x0 * fx), max(0.0, y0 * fy), min(maat[0], x1 * fx), min(maat[1], y1 * fy)]
-        if r[2] > r[0] and r[3] > r[1]:
-            uit.append({"tekst": tekst, "rechthoek": [round(v, 1) for v in r]})
+        r = [x0 * fx, y0 * fy, x1 * fx, y1 * fy]
+        uit.append({"tekst": tekst, "rechthoek": [round(v, 1) for v in r]})
     return uit
 
 

@@ -26,18 +26,32 @@ def _bewaar_icoon(rgba, pad, drempel=0.3):
     rb.bewaar_gif(rgb, pad, transparant=rgba[..., 3] < drempel)
 
 
-def _icoon(naam, px, **extra):
+def _icoon(naam, px, schijf=None, **extra):
+    """A planet filling its box of px pixels, or, with schijf, a disc of schijf
+    pixels in the middle of that box (the rest transparent)."""
     def maak(pad):
-        rgba = rp.planeet(naam, _px(px), licht=VOORLICHT, ss=8, **extra)
-        _bewaar_icoon(rgba, pad)
+        rgba = rp.planeet(naam, _px(schijf or px), licht=VOORLICHT, ss=8, **extra)
+        _bewaar_icoon(_in_vak(rgba, _px(px)), pad)
     return maak
 
 
-def _stip(naam, px, kleur):
+def _in_vak(rgba, n):
+    """rgba centred on a transparent square of n pixels."""
+    if rgba.shape[0] == n:
+        return rgba
+    uit = np.zeros((n, n, 4))
+    k = rgba.shape[0]
+    o = (n - k) // 2
+    uit[o:o + k, o:o + k] = rgba
+    return uit
+
+
+def _stip(naam, px, kleur, schijf=None):
     """Very small planets (9 pixels in their box): a clear coloured dot with a
-    hint of light, which stays round when it is drawn at the size of its box."""
+    hint of light, which stays round when it is drawn at the size of its box.
+    With schijf the dot is that many pixels across, in the middle of the box."""
     def maak(pad):
-        rgba = rp.planeet(naam, _px(px), licht=VOORLICHT, ss=8, omgeving=0.35)
+        rgba = _in_vak(rp.planeet(naam, _px(schijf or px), licht=VOORLICHT, ss=8, omgeving=0.35), _px(px))
         # brighten and tint towards the planet's typical colour so the dot reads
         rgb = rgba[..., :3]
         lum = rgb.mean(axis=2, keepdims=True)
@@ -74,14 +88,17 @@ def saturnus02(pad):
 BEELDEN = [
     ("Beeld4", "zon02.gif", zon02),
     ("Beeld4", "mercurius02.gif", _stip("mercurius", 9, (0.75, 0.72, 0.68))),
-    ("Beeld4", "venus02.gif", _icoon("venus", 17)),
+    # Venus's box is larger than the earth's, Pluto's as large as Mercury's: the
+    # discs inside them keep the real order of size (Venus a little smaller
+    # than the earth, Pluto about half as wide as Mercury)
+    ("Beeld4", "venus02.gif", _icoon("venus", 17, schijf=14)),
     ("Beeld3", "aarde02.gif", _icoon("aarde", 15)),
     ("Beeld3", "mars02.gif", _icoon("mars", 12)),
     ("Beeld3", "jupiter02.gif", _icoon("jupiter", 41)),
     ("Beeld4", "saturnus02.gif", saturnus02),
     ("Beeld4", "uranus02.gif", _icoon("uranus", 25)),
     ("Beeld3", "neptunus02.gif", _icoon("neptunus", 25)),
-    ("Beeld3", "pluto02.gif", _stip("pluto", 9, (0.85, 0.72, 0.58))),
+    ("Beeld3", "pluto02.gif", _stip("pluto", 9, (0.85, 0.72, 0.58), schijf=5)),
 ]
 
 
@@ -181,7 +198,10 @@ def baanrijk07(pad):
     """Saturn, Jupiter, Uranus, Neptune and Pluto beside their captions
     (frmBaanrijk2a, lower picture).  The sun lies far to the left; faint arcs
     through the four giant planets show the order of their orbits.  Pluto's
-    orbit is stretched and tilted and crosses Neptune's, so it gets none."""
+    own orbit is drawn as well, in its own colour: a long, narrow loop seen
+    slanting out of the plane of the others, from Pluto's place below them out
+    beyond Neptune's orbit, so that Pluto is not read as lying between Jupiter
+    and Saturn."""
     maat = rb.doelmaat(12015, 4215)
     img = _achtergrond(maat, 107, per_megapixel=700, helderheid=0.7)
     zon = (-400, 150)
@@ -190,6 +210,19 @@ def baanrijk07(pad):
     if sorted(afstand, key=afstand.get) != ["jupiter", "saturnus", "uranus", "neptunus"]:
         raise RuntimeError("baanrijk07: banen in de verkeerde volgorde")
     img = rb.plak(img, _banen_door(maat, zon, reuzen.values()))
+    # Pluto's orbit: its near end at Pluto, its far end past Neptune's orbit and
+    # out of the picture; tilted against the plane in which the others lie
+    pluto = (300, 233)
+    kanteling = math.radians(-7)
+    lengte = 400
+    midden = (pluto[0] + lengte * math.cos(kanteling), pluto[1] + lengte * math.sin(kanteling))
+    verste = (pluto[0] + 2 * lengte * math.cos(kanteling), pluto[1] + 2 * lengte * math.sin(kanteling))
+    if math.hypot(verste[0] - zon[0], verste[1] - zon[1]) <= afstand["neptunus"]:
+        raise RuntimeError("baanrijk07: de baan van Pluto komt niet voorbij die van Neptunus")
+    t = rb.Tekening(maat, ss=3)
+    t.lijn([(x * S, y * S) for x, y in _ellips_punten(midden[0], midden[1], lengte, 26, kanteling, n=1440)],
+           (235, 185, 130, 150), 1.2 * S)
+    img = rb.plak(img, t.af())
     licht = (-0.85, 0.05, 0.5)
     _planeet_op(img, "jupiter", *reuzen["jupiter"], 92, licht)
     straal = 44 * S
@@ -200,8 +233,9 @@ def baanrijk07(pad):
                          licht=licht, naam="uranus", profiel=rp.RINGEN_URANUS)
     rb.zet(img, uranus, reuzen["uranus"][0] * S, reuzen["uranus"][1] * S)
     _planeet_op(img, "neptunus", *reuzen["neptunus"], 38, licht)
-    _planeet_op(img, "pluto", 300, 233, 11, licht, omgeving=0.1)
+    _planeet_op(img, "pluto", *pluto, 11, licht, omgeving=0.1)
     beeld = rb.naar_pil(rb.zacht_klemmen(img))
+    _label(beeld, 420, 236, "baan van Pluto", grootte=11, kleur=(235, 195, 150), anker="la")
     _label(beeld, 790, 262, "grootte en afstand niet op schaal", grootte=11, kleur=(170, 170, 165), anker="ra")
     rb.bewaar_jpg(beeld, pad)
 
@@ -283,6 +317,7 @@ def baanrijk05(pad):
     beeld = rb.naar_pil(rb.zacht_klemmen(img))
     _label(beeld, 70, 128, "aarde", grootte=13)
     _label(beeld, 182, 112, "maan", grootte=13)
+    _label(beeld, 220, 146, "afstand niet op schaal", grootte=11, kleur=(170, 170, 165), anker="rs")
     rb.bewaar_jpg(beeld, pad)
 
 

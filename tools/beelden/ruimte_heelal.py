@@ -54,23 +54,75 @@ def _foto_beeld(bron, box_twips, midden, breedte, onderschrift=None, zwart=0.0, 
     return maak
 
 
-def grote_magelhaense_wolk():
-    """Assembles the sixteen tiles of the Large Magellanic Cloud (4 x 4)."""
-    rij = []
-    for r in range(4):
-        rij.append(np.concatenate([rb.laad_foto("lmc_%02d.png" % (r * 4 + k + 1)) for k in range(4)], axis=1))
-    return np.concatenate(rij, axis=0)
+def _sterrenwolk(maat, dichtheid, aantal, rng, kleur=(1.0, 0.97, 0.92), helder=(0.15, 0.6)):
+    """Many faint stars, scattered with the given density map (0..1): the
+    resolved stars of a galaxy or of the Milky Way (float RGB layer)."""
+    w, h = maat
+    xs, ys = rng.uniform(0, w, aantal * 3), rng.uniform(0, h, aantal * 3)
+    kans = dichtheid[ys.astype(int).clip(0, h - 1), xs.astype(int).clip(0, w - 1)]
+    blijf = rng.uniform(0, 1, len(xs)) < kans
+    xs, ys = xs[blijf][:aantal], ys[blijf][:aantal]
+    laag = np.zeros((h, w))
+    np.add.at(laag, (ys.astype(int), xs.astype(int)), rng.uniform(*helder, len(xs)) ** 2 * 2.5)
+    laag = ndimage.gaussian_filter(laag, 0.6 * S)
+    return laag[..., None] * np.asarray(kleur)[None, None, :] * 6.0
+
+
+def heelal05(pad):
+    """The Large Magellanic Cloud, drawn here from its known shape: an
+    irregular galaxy with an off-centre bar of old stars, patchy star clouds
+    round it, pink clouds of glowing hydrogen where stars are born, and the
+    bright Tarantula Nebula north-east of the bar (frmHeelal4)."""
+    maat = rb.doelmaat(6615, 6375)
+    w, h = maat
+    rng = np.random.default_rng(505)
+    img = rb.sterrenhemel(maat, 505, per_megapixel=700, helderheid=0.55)
+    ys, xs = np.mgrid[0:h, 0:w].astype(float)
+    cx, cy = w * 0.50, h * 0.54
+    hoek = math.radians(-22)
+    u = ((xs - cx) * math.cos(hoek) + (ys - cy) * math.sin(hoek)) / (w * 0.30)
+    v = (-(xs - cx) * math.sin(hoek) + (ys - cy) * math.cos(hoek)) / (w * 0.075)
+    balk = np.exp(-(u ** 2 + v ** 2) ** 0.8)
+    wolk = rb.ruis(maat, rng, schalen=(220, 110, 55, 27))
+    fijn = rb.ruis(maat, rng, schalen=(30, 15, 7))
+    schijf = np.exp(-(((xs - w * 0.47) / (w * 0.36)) ** 2 + ((ys - h * 0.47) / (h * 0.33)) ** 2) ** 0.9)
+    schijf *= np.clip(0.2 + 1.3 * (wolk - 0.35), 0, 1.2)
+    gloed = 0.55 * balk * (0.8 + 0.3 * fijn) + 0.28 * schijf * (0.7 + 0.5 * fijn)
+    img += gloed[..., None] * np.array([0.62, 0.64, 0.78])
+    img += _sterrenwolk(maat, np.clip(0.9 * balk + 0.8 * schijf - 0.05, 0, 1), 9000, rng,
+                        kleur=(0.85, 0.88, 1.0))
+    # regions of star birth: pink hydrogen clouds with young blue stars, most
+    # of them in the disc round the bar
+    for _ in range(34):
+        hx, hy = rng.normal(w * 0.47, w * 0.20), rng.normal(h * 0.45, h * 0.18)
+        if not (0.05 * w < hx < 0.95 * w and 0.05 * h < hy < 0.92 * h):
+            continue
+        r = rng.uniform(4, 13) * S
+        img += rb.gloed(maat, hx, hy, r, (1.0, 0.35, 0.55), rng.uniform(0.12, 0.35), 2.5, 4.0)
+        img += rb.gloed(maat, hx + rng.normal(0, r * 0.4), hy + rng.normal(0, r * 0.4), r * 0.3,
+                        (0.7, 0.8, 1.0), 0.35, 2.5, 4.0)
+    # the Tarantula Nebula, the brightest of them
+    tx, ty = w * 0.30, h * 0.38
+    img += rb.gloed(maat, tx, ty, 30 * S, (1.0, 0.42, 0.6), 0.45, 2.0, 4.0)
+    img += rb.gloed(maat, tx, ty, 9 * S, (1.0, 0.85, 0.9), 0.9, 2.2, 4.0)
+    beeld = rb.naar_pil(rb.zacht_klemmen(img, 0.85))
+    bh = 6375 / 15
+    _label(beeld, 4, bh - 6, "Grote Magelhaense Wolk", grootte=12, anker="ls")
+    rb.bewaar_jpg(beeld, pad)
 
 
 def heelal11(pad):
-    """The Helix Nebula, a planetary nebula (frmHeelal8, and smaller on
-    frmHeelal9, the page about heavy stars).  The caption says what it shows
-    on both pages: how a star like the sun ends.  It stands on three short lines
-    so that it stays readable in the smaller box too."""
+    """The planetary nebula IC 3568 as the Hubble Space Telescope saw it: a
+    round shell of glowing gas round the hot core of a star like the sun
+    (frmHeelal8, and smaller on frmHeelal9, the page about heavy stars).  The
+    caption says what it shows on both pages: how a star like the sun ends.
+    It stands on three short lines so that it stays readable in the smaller
+    box too; the nebula sits above them."""
     box = (3255, 3135)
     maat = rb.doelmaat(*box)
-    img = uitsnede(rb.laad_foto("n7293.png"), maat, (0.5, 0.45), 0.9)
-    img = np.clip((img - 0.02) / 0.98, 0, 1) * 0.9
+    img = uitsnede(ndimage.gaussian_filter(rb.laad_foto("ic3568.png"), (0.7, 0.7, 0)), maat, (0.5, 0.6), 0.72)
+    # the faint outer halo stays, the grain of the dark sky round it goes
+    img = np.clip((img - 0.09) / 0.91, 0, 1) ** 1.2 * 1.1
     beeld = rb.naar_pil(rb.zacht_klemmen(img, 0.85))
     bh = box[1] / 15
     _label(beeld, 5, bh - 45, "planetaire nevel:", grootte=17, vet=True, anker="ls")
@@ -80,14 +132,14 @@ def heelal11(pad):
 
 
 BEELDEN = [
-    ("Beeld5", "heelal02.jpg", _foto_beeld("hercules_cluster.png", (6975, 5415), (0.5, 0.5), 0.68,
-                                           "Herculescluster: een cluster van sterrenstelsels", zwart=0.02)),
+    ("Beeld5", "heelal02.jpg", _foto_beeld("fornax_cluster.png", (6975, 5415), (0.5, 0.5), 0.7,
+                                           "Fornaxcluster: een cluster van sterrenstelsels", zwart=0.03,
+                                           gamma=0.9, versterk=1.15)),
     ("Beeld5", "heelal03.jpg", _foto_beeld("m83.png", (6255, 5055), (0.5, 0.5), 0.8,
                                            "spiraalstelsel M83", zwart=0.03)),
     ("Beeld5", "heelal04.jpg", _foto_beeld("m59.png", (5295, 4215), (0.5, 0.5), 0.42,
                                            "elliptisch stelsel M59", zwart=0.03)),
-    ("Beeld5", "heelal05.jpg", _foto_beeld(grote_magelhaense_wolk, (6615, 6375), (0.5, 0.5), 1.0,
-                                           "Grote Magelhaense Wolk", zwart=0.02)),
+    ("Beeld5", "heelal05.jpg", heelal05),
     ("Beeld5", "heelal06.jpg", _foto_beeld("n6822.png", (4935, 4935), (0.5, 0.5), 0.85,
                                            "dwergstelsel NGC 6822", zwart=0.02)),
     ("Beeld5", "heelal11.jpg", heelal11),
@@ -181,54 +233,6 @@ def _bilineair(tex, u, v):
     return boven * (1 - fy) + onder * fy
 
 
-def _textuur_zonder_tekst(naam, tex):
-    """The Vesta map carries a line of credit text near its south pole; it is
-    covered with the same strip of ground from further along the parallel."""
-    if naam == "4vesta.png":
-        th, tw = tex.shape[:2]
-        r0, r1 = int(th * 0.94), int(th * 0.985)
-        tex = tex.copy()
-        tex[r0:r1, : tw // 4] = tex[r0:r1, tw // 2: tw // 2 + tw // 4]
-    return tex
-
-
-# Where the maps of Ida and Gaspra were photographed (rows and columns as
-# fractions of the map: top, bottom, left, right), and a cratered patch of it.
-_GEZIEN = {
-    "243ida.png": ([(0.36, 0.76, 0.0, 0.38), (0.36, 0.76, 0.86, 1.0)], (0.37, 0.72, 0.02, 0.39)),
-    "951gaspra.png": ([(0.08, 0.52, 0.58, 1.0)], (0.15, 0.45, 0.66, 0.98)),
-}
-
-
-def _zonder_schaduwen(naam, tex):
-    """The maps of Ida and Gaspra are pieced together from photographs and keep
-    their light: broad bright and dark patches, and smeared or flat filler where
-    nothing was seen.  Only the fine detail (craters, grooves) is kept around
-    the mean colour of the ground; where the map has none, the cratered ground
-    of the photographed side is repeated (mirrored, so that no edges show).
-    The renderer adds its own light and shadows."""
-    if naam not in _GEZIEN:
-        return tex
-    vakken, plek = _GEZIEN[naam]
-    rand = ("nearest", "wrap", "nearest")
-    th, tw = tex.shape[:2]
-    fijn = tex - ndimage.gaussian_filter(tex, (2.5, 2.5, 0), mode=rand)
-    energie = ndimage.gaussian_filter((fijn ** 2).mean(axis=2), 6, mode=rand[:2])
-    gezien = np.zeros((th, tw))
-    for boven, onder, links, rechts in vakken:
-        gezien[int(th * boven): int(th * onder), int(tw * links): int(tw * rechts)] = 1
-    kleur = tex[gezien > 0].mean(axis=0)
-    gezien = ndimage.gaussian_filter(gezien, 5, mode=rand[:2])
-    deel = (np.clip(energie / np.percentile(energie[gezien > 0.5], 60), 0, 1) * gezien)[..., None]
-    boven, onder, links, rechts = plek
-    stuk = fijn[int(th * boven): int(th * onder), int(tw * links): int(tw * rechts)]
-    tegel = np.concatenate([np.concatenate([stuk, stuk[:, ::-1]], axis=1),
-                            np.concatenate([stuk[::-1], stuk[::-1, ::-1]], axis=1)], axis=0)
-    herhaal = np.tile(tegel, (th // tegel.shape[0] + 1, tw // tegel.shape[1] + 1, 1))[:th, :tw]
-    detail = fijn * deel + herhaal * (1 - deel)
-    return np.clip(kleur + 1.1 * detail, 0, 1)
-
-
 def _naadloos(tex, n=24):
     """The left and right edges of a map need not meet: the jump in
     brightness is spread over n columns on either side."""
@@ -273,9 +277,9 @@ def lichaam(obj, textuur, maat, midden, grootte, draaiing, licht=(-0.7, 0.35, 0.
     v = v @ vh.T
     v = v @ draaiing.T
     schaal = grootte / (np.ptp(v[:, 0]) if np.ptp(v[:, 0]) > np.ptp(v[:, 1]) else np.ptp(v[:, 1]))
-    tex = rb.laad_textuur(textuur, rb.MODELLEN) if textuur else None
+    tex = rp.kaart(textuur) if textuur else None
     if tex is not None:
-        tex = _poolfilter(_naadloos(_zonder_schaduwen(textuur, _textuur_zonder_tekst(textuur, tex))))
+        tex = _poolfilter(_naadloos(tex))
         if tint is not None:
             lum = tex.mean(axis=2, keepdims=True)
             tex = lum * np.asarray(tint)[None, None, :]
@@ -372,7 +376,7 @@ def heelal25(pad):
     maat = rb.doelmaat(2415, 1935)
     img = rb.sterrenhemel(maat, 125, per_megapixel=300, helderheid=0.5)
     rot = rb.draai("z", math.radians(-18)) @ rb.draai("x", math.radians(60))
-    laag = lichaam("951gaspra_MLfix.obj", "951gaspra.png", maat, (92 * S, 76 * S), 118 * S, rot)
+    laag = lichaam("951gaspra_MLfix.obj", "gaspra", maat, (92 * S, 76 * S), 118 * S, rot)
     img = rb.plak(img, laag)
     beeld = rb.naar_pil(img)
     _label(beeld, 156, 124, "ca. 18 km lang", grootte=11, kleur=GRIJS, anker="rs")
@@ -517,7 +521,7 @@ def heelal24(pad):
         return tuple(int(255 * min(1.0, c * 1.1)) for c in k)
     _label(beeld, 4, 14, "gordel", grootte=11, kleur=kleur255(GORDEL), anker="ls", vet=True)
     _label(beeld, 4, 28, "Trojanen", grootte=11, kleur=kleur255(TROJANEN), anker="ls", vet=True)
-    _label(beeld, 277, 14, "bij de aarde", grootte=11, kleur=kleur255(AARDE), anker="rs", vet=True)
+    _label(beeld, 277, 14, "aardscheerders", grootte=11, kleur=kleur255(AARDE), anker="rs", vet=True)
     rb.bewaar_jpg(beeld, pad)
 
 
@@ -526,8 +530,8 @@ def heelal20(pad):
     and map (frmHeelal12)."""
     maat = rb.doelmaat(4215, 5175)
     img = rb.sterrenhemel(maat, 120, per_megapixel=350, helderheid=0.45)
-    rot = rb.draai("x", math.radians(-80)) @ rb.draai("z", math.radians(90))
-    laag = lichaam("4vesta_21_MLfix.obj", "4vesta.png", maat, (140 * S, 168 * S), 230 * S, rot,
+    rot = rb.draai("x", math.radians(-20)) @ rb.draai("z", math.radians(90))
+    laag = lichaam("4vesta_21_MLfix.obj", "vesta", maat, (140 * S, 168 * S), 230 * S, rot,
                    licht=(-0.75, 0.35, 0.55))
     img = rb.plak(img, laag)
     beeld = rb.naar_pil(img)
@@ -544,14 +548,14 @@ def heelal21(pad):
     licht = (-0.8, 0.3, 0.5)
     rb.zet(img, rp.planeet("jupiter", 120 * S, licht=licht), 400 * S, 95 * S)
     for obj, tex, mid, grootte, rot in (
-            ("243ida_MLfix.obj", "243ida.png", (150, 150), 210, rb.draai("z", math.radians(15)) @ rb.draai("x", math.radians(70))),
-            ("951gaspra_MLfix.obj", "951gaspra.png", (330, 205), 90, rb.draai("z", math.radians(-30)) @ rb.draai("x", math.radians(40)))):
+            ("243ida_MLfix.obj", "ida", (150, 150), 210, rb.draai("z", math.radians(15)) @ rb.draai("x", math.radians(70))),
+            ("951gaspra_MLfix.obj", "gaspra", (330, 205), 90, rb.draai("z", math.radians(-30)) @ rb.draai("x", math.radians(40)))):
         laag = lichaam(obj, tex, maat, (mid[0] * S, mid[1] * S), grootte * S, rot, licht=licht)
         img = rb.plak(img, laag)
     beeld = rb.naar_pil(rb.zacht_klemmen(img))
     _label(beeld, 150, 230, "Ida", grootte=12, anker="ma")
     _label(beeld, 330, 238, "Gaspra", grootte=12, anker="ma")
-    _label(beeld, 400, 166, "Jupiter", grootte=12, anker="ma")
+    _label(beeld, 400, 166, "Jupiter, heel ver weg", grootte=12, anker="ma")
     _label(beeld, 484, 260, "niet op schaal", grootte=11, kleur=GRIJS, anker="rs")
     rb.bewaar_jpg(beeld, pad)
 
@@ -567,7 +571,7 @@ def heelal22(pad):
                ("metaal", (0.85, 0.88, 0.95), 230, "243ida_MLfix.obj", 140))
     for naam, tint, x, obj, hoek in soorten:
         rot = rb.draai("z", math.radians(hoek)) @ rb.draai("x", math.radians(50))
-        laag = lichaam(obj, "243ida.png" if "ida" in obj else "951gaspra.png", maat, (x * S, 95 * S), 78 * S, rot,
+        laag = lichaam(obj, "ida" if "ida" in obj else "gaspra", maat, (x * S, 95 * S), 78 * S, rot,
                        licht=licht, tint=np.asarray(tint) * 1.3)
         img = rb.plak(img, laag)
     beeld = rb.naar_pil(rb.zacht_klemmen(img))
@@ -674,7 +678,7 @@ def heelal14(pad):
     rand = np.exp(-((np.hypot(dx, dy) - rg) ** 2) / (2 * 0.8 ** 2)) * (~(gat & voor))
     img += rand[..., None] * np.array([1.0, 0.75, 0.45]) * 0.7
     beeld = rb.naar_pil(rb.zacht_klemmen(img))
-    _label(beeld, 6, 142, "zwart gat", grootte=12, anker="ls")
+    _label(beeld, 6, 141, "zwart gat", grootte=12, anker="ls")
     rb.bewaar_jpg(beeld, pad)
 
 
@@ -686,14 +690,14 @@ BEELDEN += [
 
 
 def heelal15(pad):
-    """Backdrop of the chapter index: a calm starry sky with the Andromeda galaxy
-    low at the right; the left and the top, where the red heading and the
-    yellow chapter titles lie, stay dark."""
+    """Backdrop of the chapter index: a calm starry sky with the spiral galaxy
+    NGC 300 low at the right; the left and the top, where the red heading and
+    the yellow chapter titles lie, stay dark."""
     maat = rb.doelmaat(12135, 8415)
     w, h = maat
     img = rb.sterrenhemel(maat, 115, per_megapixel=500, helderheid=0.5, max_grootte=1.6)
-    foto = rb.laad_foto("m31.png")
-    stuk = uitsnede(foto, (int(560 * S), int(420 * S)), (0.5, 0.5), 0.9)
+    foto = rb.laad_foto("n300.png")
+    stuk = uitsnede(foto, (int(470 * S), int(360 * S)), (0.5, 0.5), 0.85)
     sh, sw = stuk.shape[:2]
     ys, xs = np.mgrid[0:sh, 0:sw].astype(float)
     rand = np.clip(np.minimum.reduce([xs, ys, sw - 1 - xs, sh - 1 - ys]) / (70 * S), 0, 1) ** 1.5
@@ -701,7 +705,7 @@ def heelal15(pad):
     doel = img[y0:, x0:]
     img[y0:, x0:] = np.maximum(doel, stuk * rand[..., None] * 0.95)
     beeld = rb.naar_pil(rb.zacht_klemmen(img))
-    _label(beeld, 800, 553, "het Andromedastelsel", grootte=11, kleur=GRIJS, anker="rs")
+    _label(beeld, 800, 553, "het sterrenstelsel NGC 300", grootte=11, kleur=GRIJS, anker="rs")
     rb.bewaar_jpg(beeld, pad)
 
 
@@ -711,11 +715,15 @@ def heelal07(pad):
     maat = rb.doelmaat(6615, 6375)
     img = rb.sterrenhemel(maat, 107, per_megapixel=300, helderheid=0.35)
     # the colours are drawn a little stronger than the eye sees them
-    sterren = (((1.0, 0.42, 0.25), "rood", "ca. 3000 °C", 46), ((1.0, 0.66, 0.3), "oranje", "ca. 4500 °C", 54),
-               ((1.0, 0.9, 0.45), "geel, zoals de zon", "ca. 5500 °C", 60), ((0.97, 0.97, 1.0), "wit", "ca. 10 000 °C", 66),
-               ((0.55, 0.7, 1.0), "blauw", "ca. 25 000 °C", 72))
-    for i, (kleur, _, _, d) in enumerate(sterren):
-        cy = 60 + i * 80
+    # the temperatures are those of the lesson text; every disc has the same
+    # size, so that only the colour tells how hot a star is
+    d = 60
+    sterren = (((1.0, 0.42, 0.25), "rood", "zo'n 3000 graden"),
+               ((1.0, 0.9, 0.45), "geel, zoals de zon", "zo'n 5500 graden"),
+               ((0.97, 0.97, 1.0), "wit", "nog heter"),
+               ((0.55, 0.7, 1.0), "blauw", "tot wel 40 000 graden"))
+    for i, (kleur, _, _) in enumerate(sterren):
+        cy = 70 + i * 100
         kleur = np.asarray(kleur)
         img += rb.gloed(maat, 90 * S, cy * S, d * 0.5 * S, kleur, 0.55, 2.2, 3.0)
         n = int(d * S) + 2
@@ -728,8 +736,8 @@ def heelal07(pad):
         rb.zet(img, schijf, 90 * S, cy * S)
     beeld = rb.naar_pil(rb.zacht_klemmen(img))
     _label(beeld, 10, 16, "kleur en temperatuur van sterren", grootte=15, kleur=(255, 225, 140), vet=True)
-    for i, (_, kleurnaam, temp, d) in enumerate(sterren):
-        cy = 60 + i * 80
+    for i, (_, kleurnaam, temp) in enumerate(sterren):
+        cy = 70 + i * 100
         _label(beeld, 150, cy - 4, kleurnaam, grootte=15, anker="ls")
         _label(beeld, 150, cy + 16, temp, grootte=13, kleur=(200, 200, 195), anker="ls")
     rb.bewaar_jpg(beeld, pad)

@@ -158,14 +158,32 @@ def sterren(pad):
 
 
 def melkweg01(pad):
-    """The Milky Way towards the centre of our galaxy, from the all-sky
-    panorama; kept dark so that the yellow and red texts of the glossary stay
-    legible."""
+    """The Milky Way towards the centre of our galaxy, drawn here: a broad band
+    of faint stars and glowing star clouds, split by dark lanes of dust, warmer
+    in colour where it is brightest.  Kept dark so that the yellow and red
+    texts of the glossary stay legible."""
     maat = rb.doelmaat(8175, 7455)
-    pano = rb.laad_textuur("milkyway.png")
-    img = rh.uitsnede(pano, maat, (0.5, 0.5), 0.3)
-    img = np.clip(img - 0.03, 0, 1) ** 1.15 * 0.62
-    rb.bewaar_jpg(rb.naar_pil(img), pad)
+    w, h = maat
+    rng = np.random.default_rng(1601)
+    img = rb.sterrenhemel(maat, 1601, per_megapixel=1200, helderheid=0.45, max_grootte=1.3)
+    ys, xs = np.mgrid[0:h, 0:w].astype(float)
+    # the band runs from the lower left to the upper right
+    hoek = math.radians(-58)
+    v = (-(xs - w * 0.5) * math.sin(hoek) + (ys - h * 0.5) * math.cos(hoek)) / (w * 0.17)
+    u = ((xs - w * 0.5) * math.cos(hoek) + (ys - h * 0.5) * math.sin(hoek)) / (w * 0.6)
+    band = np.exp(-v ** 2) * (0.75 + 0.25 * np.exp(-u ** 2))
+    wolk = rb.ruis(maat, rng, schalen=(200, 100, 50, 25, 12))
+    stof = rb.ruis(maat, rng, schalen=(120, 60, 30, 15, 7))
+    baan = np.exp(-((v - 0.15 + 0.25 * (stof - 0.5)) / 0.28) ** 2)
+    duister = np.clip(1 - 0.85 * baan * np.clip((stof - 0.35) * 2.5, 0, 1)
+                      - 0.5 * np.clip((stof - 0.62) * 4, 0, 1) * np.exp(-v ** 2), 0, 1)
+    licht = band * (0.35 + 0.9 * wolk ** 1.5) * duister
+    warm = np.exp(-u ** 2)[..., None]
+    kleur = np.array([0.62, 0.64, 0.72]) * (1 - warm) + np.array([0.80, 0.70, 0.55]) * warm
+    img += 0.7 * licht[..., None] * kleur
+    img += rh._sterrenwolk(maat, np.clip(band * duister, 0, 1), 26000, rng, helder=(0.1, 0.45)) * 0.8
+    img = np.clip(img - 0.02, 0, 1) ** 1.1 * 0.8
+    rb.bewaar_jpg(rb.naar_pil(rb.zacht_klemmen(img, 0.8)), pad)
 
 
 def menu1(pad):

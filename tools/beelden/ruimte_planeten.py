@@ -1,10 +1,13 @@
 #!/usr/bin/python3
-"""The sun, the planets and their moons as lit spheres, rendered from the maps
-that Debian's stellarium-data ships, and Saturn's rings drawn from the known
-layout of its ring system.  Jupiter, Io, Europa and Callisto are not taken from
-maps: their surfaces are computed here (jupiterkaart, iokaart, europakaart,
-callistokaart), so that no picture depends on a map whose licence does not let
-it be shared and changed freely."""
+"""The sun, the planets and their moons as lit spheres, and Saturn's rings
+drawn from the known layout of its ring system.
+
+Only the earth and the moon are rendered from maps out of Debian's
+stellarium-data: NASA's Blue Marble for the earth, and the moon map that the
+Stellarium team put together from public-domain USGS and Clementine data (their
+sources and licences: content/CREDITS).  Every other surface is computed here
+from what is known of it (the *kaart functions), so that no picture depends on
+a map whose publisher or licence cannot be traced."""
 import math
 
 import numpy as np
@@ -15,21 +18,8 @@ import ruimte_basis as rb
 # map file, and how the surface is shaded: limb darkening (exponent on mu) for
 # the gas planets, an atmosphere rim for planets with an atmosphere.
 KAARTEN = {
-    "zon": "sun.png",
-    "mercurius": "mercury.png",
-    "venus": "venus.png",
     "aarde": "earthmap.png",
     "maan": "moon.png",
-    "mars": "mars.png",
-    "saturnus": "saturn.png",
-    "uranus": "uranus.png",
-    "neptunus": "neptune.png",
-    "pluto": "pluto.png",
-    "ceres": "ceres.png",
-    "vesta": "vesta.png",
-    "ganymedes": "ganymede.png",
-    "titan": "titan.png",
-    "charon": "charon.png",
 }
 
 INSTELLING = {
@@ -141,25 +131,7 @@ def callistokaart(breedte=1024):
     basis = rb.ruis((w, h), rng, schalen=(128, 64, 32, 16, 8, 4))
     hel = 0.26 + 0.12 * (basis - 0.5)
     # craters: bright rims and rays on the dark crust; many small, few large
-    n = 3000
-    richting = rng.normal(size=(n, 3))
-    richting /= np.linalg.norm(richting, axis=1, keepdims=True)
-    straal = 0.003 + 0.03 * rng.uniform(0, 1, n) ** 8
-    kracht = rng.uniform(0.1, 0.6, n) * rng.uniform(0, 1, n) ** 0.5
-    rij_lat = lat[:, 0]
-    for r, s, k in zip(richting, straal, kracht):
-        # only the rows near this crater
-        b0 = math.asin(max(-1.0, min(1.0, r[2])))
-        rijen = np.nonzero(np.abs(rij_lat - b0) < s * 3)[0]
-        if len(rijen) == 0:
-            continue
-        stuk = pos[rijen[0]:rijen[-1] + 1]
-        cosd = stuk @ r
-        dichtbij = cosd > math.cos(s * 3)
-        d = np.arccos(np.clip(cosd[dichtbij], -1, 1)) / s
-        licht = k * (np.exp(-d ** 2 * 2.0) * 0.9 + 0.35 * np.exp(-((d - 1) / 0.25) ** 2))
-        blok = hel[rijen[0]:rijen[-1] + 1]
-        blok[dichtbij] += licht * 0.6
+    _kraters(hel, pos, rng, 3000, rij_lat=lat[:, 0])
     # Valhalla: a bright centre and rings around it
     val = np.array([math.cos(math.radians(14)) * math.cos(math.radians(-56)),
                     math.cos(math.radians(14)) * math.sin(math.radians(-56)), math.sin(math.radians(14))])
@@ -238,8 +210,263 @@ def europakaart(breedte=512):
     return np.clip(kleur, 0, 1)
 
 
+# --------------------------------------------------------------------------
+# Further computed surfaces.  Each is an equirectangular map (north up,
+# longitude -180 at the left) with values 0..1; the seeds are fixed.
+
+def _ruis(maat, rng, schalen=(64, 32, 16, 8, 4)):
+    """Value noise like rb.ruis, but its right edge runs on into its left edge,
+    so that a map made from it shows no seam on the globe."""
+    w, h = maat
+    k = max(2, w // 8)
+    n = rb.ruis((w + k, h), rng, schalen=schalen)
+    uit = n[:, :w].copy()
+    t = np.linspace(0.0, 1.0, k)[None, :]
+    uit[:, :k] = n[:, w:w + k] * (1 - t) + n[:, :k] * t
+    return uit
+
+
+def _zonder_polen(ruis, lat):
+    """Noise of a map, faded to its mean towards the poles, where the rows of
+    an equirectangular map shrink to a point and the noise would show as
+    streaks running out from the pole."""
+    afname = np.clip(np.cos(lat) * 2.5, 0, 1)
+    return 0.5 + (ruis - 0.5) * afname
+
+
+def _kraters(hel, pos, rng, aantal, klein=0.003, groot=0.03, kracht=(0.1, 0.6), donker=0.0, rij_lat=None):
+    """Adds craters to a brightness map in place: a bright rim and, with
+    donker, a darker floor; many small, few large.  rij_lat: the latitude of
+    each row (radians), when the caller has it."""
+    lat = np.arcsin(np.clip(pos[:, 0, 2], -1, 1)) if rij_lat is None else rij_lat
+    richting = rng.normal(size=(aantal, 3))
+    richting /= np.linalg.norm(richting, axis=1, keepdims=True)
+    straal = klein + groot * rng.uniform(0, 1, aantal) ** 8
+    sterkte = rng.uniform(*kracht, aantal) * rng.uniform(0, 1, aantal) ** 0.5
+    for r, st, k in zip(richting, straal, sterkte):
+        b0 = math.asin(max(-1.0, min(1.0, r[2])))
+        rijen = np.nonzero(np.abs(lat - b0) < st * 3)[0]
+        if len(rijen) == 0:
+            continue
+        stuk = pos[rijen[0]:rijen[-1] + 1]
+        cosd = stuk @ r
+        dichtbij = cosd > math.cos(st * 3)
+        d = np.arccos(np.clip(cosd[dichtbij], -1, 1)) / st
+        licht = k * (np.exp(-d ** 2 * 2.0) * (0.9 - 1.6 * donker) + 0.35 * np.exp(-((d - 1) / 0.25) ** 2))
+        blok = hel[rijen[0]:rijen[-1] + 1]
+        blok[dichtbij] += licht * 0.6
+
+
+def _kleur(hel, tint):
+    return np.clip(hel[..., None] * np.asarray(tint)[None, None, :], 0, 1)
+
+
+def _lengteverschil(lon_graden, l0):
+    return (lon_graden - l0 + 180) % 360 - 180
+
+
+def zonkaart(breedte=1024):
+    """The sun's surface: fine granulation and a few dark sunspots with their
+    paler penumbra (only the brightness is used)."""
+    w, h = breedte, breedte // 2
+    rng = np.random.default_rng(21)
+    lat, lon, pos = _bolpunten(breedte)
+    korrel = _ruis((w, h), rng, schalen=(8, 4, 2))
+    hel = 0.8 + 0.2 * korrel
+    for l0, b0, r in ((-40, 14, 3.0), (25, -18, 2.2), (70, 10, 1.6)):
+        d = np.hypot(_lengteverschil(np.degrees(lon), l0) * np.cos(lat), np.degrees(lat) - b0) / r
+        hel *= 1 - 0.55 * np.exp(-(d / 1.8) ** 4) - 0.35 * np.exp(-(d / 0.9) ** 4)
+    return np.repeat(np.clip(hel, 0, 1)[..., None], 3, axis=2)
+
+
+def mercuriuskaart(breedte=1024):
+    """Mercury: grey-brown rock saturated with craters, fresh ones with bright
+    rays, and the smooth plain of the Caloris basin."""
+    w, h = breedte, breedte // 2
+    rng = np.random.default_rng(22)
+    lat, lon, pos = _bolpunten(breedte)
+    hel = 0.42 + 0.14 * (_ruis((w, h), rng, schalen=(128, 64, 32, 16, 8, 4)) - 0.5)
+    calo = np.array([math.cos(math.radians(31)) * math.cos(math.radians(-170)),
+                     math.cos(math.radians(31)) * math.sin(math.radians(-170)), math.sin(math.radians(31))])
+    d = np.degrees(np.arccos(np.clip(pos @ calo, -1, 1)))
+    hel += 0.06 * np.exp(-(d / 28) ** 6) + 0.05 * np.exp(-((d - 30) / 2.0) ** 2)
+    _kraters(hel, pos, rng, 2600, kracht=(0.1, 0.7))
+    return _kleur(hel, (0.95, 0.90, 0.84))
+
+
+def venuskaart(breedte=1024):
+    """Venus's cloud tops: pale yellow-white, with faint streaks that the fast
+    winds draw along the equator and a sideways V."""
+    w, h = breedte, breedte // 2
+    rng = np.random.default_rng(23)
+    lat, lon, pos = _bolpunten(breedte)
+    b = np.degrees(lat)
+    klein = _ruis((w // 4, h), rng, schalen=(32, 16, 8, 4))
+    streep = rb.schaal_naar(klein[..., None], (w, h), filter=rb.Image.BICUBIC)[..., 0]
+    v = np.abs(b) * 1.2 - (np.degrees(lon) % 120) * 0.5
+    hel = 0.86 + 0.07 * (streep - 0.5) - 0.05 * np.exp(-((v % 60 - 30) / 8) ** 2) * (np.abs(b) < 45)
+    hel -= 0.06 * np.clip((np.abs(b) - 55) / 30, 0, 1)
+    kleur = _kleur(hel, (1.0, 0.94, 0.78))
+    return kleur
+
+
+def marskaart(breedte=1024):
+    """Mars: rusty orange deserts, the dark patches that telescopes show (most
+    of them south of the equator, one wedge like Syrtis Major reaching north),
+    the long canyon of Valles Marineris and white polar caps, the southern one
+    smaller."""
+    w, h = breedte, breedte // 2
+    rng = np.random.default_rng(24)
+    lat, lon, pos = _bolpunten(breedte)
+    b, l = np.degrees(lat), np.degrees(lon)
+    grof = _ruis((w, h), rng, schalen=(256, 128, 64, 32))
+    fijn = _ruis((w, h), rng, schalen=(16, 8, 4))
+    donker = np.clip((grof - 0.42) / 0.16, 0, 1) * np.exp(-((b + 12) / 30) ** 2)
+    # a wedge of dark ground reaching north (like Syrtis Major)
+    wig = np.exp(-((_lengteverschil(l, 70) + (b - 5) * 0.5) / 9) ** 2) * np.clip((25 - b) / 20, 0, 1) * (b > -30)
+    donker = np.clip(donker + 0.8 * wig, 0, 1)
+    hel = 0.68 + 0.08 * (fijn - 0.5)
+    kleur = _kleur(hel, (1.0, 0.60, 0.38))
+    kleur = kleur * (1 - 0.6 * donker[..., None]) + 0.6 * donker[..., None] * np.array([0.36, 0.25, 0.19])
+    # Valles Marineris: a dark scar just south of the equator
+    kloof = np.exp(-((b + 8 + 0.08 * _lengteverschil(l, -70)) / 1.6) ** 2) * np.exp(-(_lengteverschil(l, -70) / 22) ** 4)
+    kleur *= (1 - 0.22 * kloof)[..., None]
+    for grens, zacht in ((78, 2.5), (-83, 2.0)):
+        kap = np.clip(((b - grens) if grens > 0 else (grens - b)) / zacht + 0.5, 0, 1)
+        kleur = kleur * (1 - kap[..., None]) + kap[..., None] * 0.95
+    return np.clip(kleur, 0, 1)
+
+
+def _banden(breedte, banden, zone, gordel, zaad, golf=2.0):
+    """A planet of cloud bands (from, to, darkness) with softly stirred edges."""
+    w, h = breedte, breedte // 2
+    rng = np.random.default_rng(zaad)
+    lat, lon, pos = _bolpunten(breedte)
+    b = np.degrees(lat)
+    klein = _ruis((w // 3, h), rng, schalen=(64, 32, 16, 8))
+    roer = rb.schaal_naar(klein[..., None], (w, h), filter=rb.Image.BICUBIC)[..., 0]
+    b_v = b + (roer - 0.5) * golf
+    donker = np.zeros((h, w))
+    for van, tot, d in banden:
+        binnen = np.clip((b_v - van) / 1.5 + 0.5, 0, 1) * np.clip((tot - b_v) / 1.5 + 0.5, 0, 1)
+        donker = np.maximum(donker, binnen * d)
+    donker = np.clip(donker * (0.85 + 0.3 * roer), 0, 1)[..., None]
+    return np.asarray(zone)[None, None, :] * (1 - donker) + np.asarray(gordel)[None, None, :] * donker, b, lon
+
+
+def saturnuskaart(breedte=1024):
+    """Saturn's calm, pale gold bands, darker and greyer towards the poles."""
+    banden = ((5, 20, 0.55), (-20, -5, 0.5), (28, 38, 0.4), (-38, -28, 0.35), (48, 56, 0.3), (-56, -48, 0.25))
+    kleur, b, _ = _banden(breedte, banden, (0.94, 0.86, 0.66), (0.78, 0.64, 0.44), 25)
+    pool = np.clip((np.abs(b) - 60) / 25, 0, 1)[..., None]
+    return np.clip(kleur * (1 - 0.5 * pool) + 0.5 * pool * np.array([0.62, 0.62, 0.60]), 0, 1)
+
+
+def uranuskaart(breedte=512):
+    """Uranus: pale blue-green, with bands so faint they hardly show."""
+    banden = ((-30, -10, 0.25), (10, 30, 0.2))
+    kleur, _, _ = _banden(breedte, banden, (0.70, 0.90, 0.93), (0.60, 0.82, 0.88), 26, golf=1.0)
+    return kleur
+
+
+def neptunuskaart(breedte=512):
+    """Neptune: deep blue with darker bands, a great dark spot and a few
+    bright streaks of high cloud."""
+    banden = ((-50, -40, 0.5), (-25, -15, 0.35), (20, 35, 0.4))
+    kleur, b, lon = _banden(breedte, banden, (0.33, 0.52, 0.90), (0.20, 0.33, 0.70), 27, golf=2.5)
+    l = np.degrees(lon)
+    vlek = np.exp(-((_lengteverschil(l, 30) / 10) ** 2 + ((b + 20) / 5) ** 2))[..., None]
+    kleur = kleur * (1 - 0.55 * vlek) + 0.55 * vlek * np.array([0.12, 0.18, 0.45])
+    for l0, b0, lang in ((42, -27, 12), (-80, 30, 20), (150, -45, 16)):
+        wolk = np.exp(-((_lengteverschil(l, l0) / lang) ** 2 + ((b - b0) / 1.6) ** 2))[..., None]
+        kleur = kleur * (1 - 0.7 * wolk) + 0.7 * wolk * 0.95
+    return np.clip(kleur, 0, 1)
+
+
+def plutokaart(breedte=512):
+    """Pluto as New Horizons showed it: beige and pale orange ground, the
+    bright heart-shaped plain of nitrogen ice (Tombaugh Regio) and the long
+    dark, reddish region west of it near the equator (Cthulhu)."""
+    w, h = breedte, breedte // 2
+    rng = np.random.default_rng(28)
+    lat, lon, pos = _bolpunten(breedte)
+    b, l = np.degrees(lat), np.degrees(lon)
+    ruw = _ruis((w, h), rng, schalen=(64, 32, 16, 8))
+    kleur = _kleur(0.78 + 0.12 * (ruw - 0.5), (0.95, 0.80, 0.64))
+    hart = np.zeros((h, w))
+    for l0, b0, rl, rb_ in ((-3, 16, 14, 18), (12, 9, 15, 16)):   # the two lobes of the heart
+        e = (_lengteverschil(l, l0) / rl) ** 2 + ((b - b0) / rb_) ** 2 + 0.5 * (ruw - 0.5)
+        hart = np.maximum(hart, np.clip((1.0 - e) / 0.7, 0, 1))
+    kleur = kleur * (1 - 0.75 * hart[..., None]) + 0.75 * hart[..., None] * np.array([0.96, 0.93, 0.88])
+    e = (_lengteverschil(l, -75) / 50) ** 2 + ((b + 2) / 13) ** 2 + 0.8 * (ruw - 0.5)
+    cthulhu = np.clip((1.0 - e) / 0.5, 0, 1)[..., None]
+    kleur = kleur * (1 - 0.7 * cthulhu) + 0.7 * cthulhu * np.array([0.32, 0.18, 0.12])
+    pool = np.clip((b - 55) / 25, 0, 1)[..., None]
+    return np.clip(kleur * (1 - 0.35 * pool) + 0.35 * pool * np.array([0.55, 0.42, 0.35]), 0, 1)
+
+
+def cereskaart(breedte=512):
+    """Ceres: dark grey ground full of craters, with the bright salt spots of
+    the crater Occator."""
+    w, h = breedte, breedte // 2
+    rng = np.random.default_rng(29)
+    lat, lon, pos = _bolpunten(breedte)
+    hel = 0.34 + 0.08 * (_ruis((w, h), rng, schalen=(64, 32, 16, 8, 4)) - 0.5)
+    _kraters(hel, pos, rng, 900, klein=0.006, groot=0.05, kracht=(0.05, 0.3))
+    occ = np.array([math.cos(math.radians(20)) * math.cos(math.radians(-120)),
+                    math.cos(math.radians(20)) * math.sin(math.radians(-120)), math.sin(math.radians(20))])
+    d = np.degrees(np.arccos(np.clip(pos @ occ, -1, 1)))
+    hel += 0.6 * np.exp(-(d / 1.2) ** 2) + 0.3 * np.exp(-((d - 2.5) / 0.8) ** 2)
+    return _kleur(hel, (0.98, 0.97, 0.95))
+
+
+def vestakaart(breedte=512):
+    """Vesta: grey-brown rock with craters, darker and lighter patches, and
+    round the south pole the rim of the giant impact basin Rheasilvia."""
+    w, h = breedte, breedte // 2
+    rng = np.random.default_rng(30)
+    lat, lon, pos = _bolpunten(breedte)
+    b = np.degrees(lat)
+    hel = 0.46 + 0.22 * (_zonder_polen(_ruis((w, h), rng, schalen=(128, 64, 32, 16, 8, 4)), lat) - 0.5)
+    hel += 0.10 * np.exp(-((b + 52) / 4) ** 2) - 0.06 * np.clip((-60 - b) / 20, 0, 1)
+    _kraters(hel, pos, rng, 2200, klein=0.006, groot=0.06, kracht=(0.1, 0.5), donker=0.45)
+    return _kleur(hel, (0.88, 0.86, 0.82))
+
+
+def ganymedeskaart(breedte=512):
+    """Ganymede: old, dark regions scarred by craters beside younger, brighter
+    ground crossed by grooves, and fresh craters with bright rays."""
+    w, h = breedte, breedte // 2
+    rng = np.random.default_rng(31)
+    lat, lon, pos = _bolpunten(breedte)
+    grof = _ruis((w, h), rng, schalen=(256, 128, 64))
+    donker = np.clip((grof - 0.55) / 0.08, 0, 1)
+    klein = _ruis((w // 6, h), rng, schalen=(16, 8, 4))
+    groef = rb.schaal_naar(klein[..., None], (w, h), filter=rb.Image.BICUBIC)[..., 0]
+    hel = (0.62 + 0.08 * (groef - 0.5)) * (1 - donker) + 0.36 * donker
+    _kraters(hel, pos, rng, 700, klein=0.004, groot=0.03, kracht=(0.1, 0.6))
+    return _kleur(hel, (0.95, 0.90, 0.84))
+
+
+def _kleine_kaart(zaad, basis, tint):
+    """Rough grey rock with craters, for the shape models of small bodies."""
+    def maak(breedte=512):
+        w, h = breedte, breedte // 2
+        rng = np.random.default_rng(zaad)
+        lat, lon, pos = _bolpunten(breedte)
+        hel = basis + 0.12 * (_zonder_polen(_ruis((w, h), rng, schalen=(64, 32, 16, 8, 4, 2)), lat) - 0.5)
+        _kraters(hel, pos, rng, 500, klein=0.01, groot=0.08, kracht=(0.05, 0.3), donker=0.4)
+        return _kleur(hel, tint)
+    return maak
+
+
 _kaarten = {}
-_EIGEN = {"jupiter": jupiterkaart, "io": iokaart, "europa": europakaart, "callisto": callistokaart}
+_EIGEN = {"jupiter": jupiterkaart, "io": iokaart, "europa": europakaart, "callisto": callistokaart,
+          "zon": zonkaart, "mercurius": mercuriuskaart, "venus": venuskaart, "mars": marskaart,
+          "saturnus": saturnuskaart, "uranus": uranuskaart, "neptunus": neptunuskaart,
+          "pluto": plutokaart, "ceres": cereskaart, "vesta": vestakaart, "ganymedes": ganymedeskaart,
+          "ida": _kleine_kaart(32, 0.46, (0.95, 0.90, 0.82)),
+          "gaspra": _kleine_kaart(33, 0.50, (1.0, 0.90, 0.78))}
 
 
 def kaart(naam):
@@ -266,7 +493,7 @@ def planeet(naam, diameter, licht=(-0.6, 0.25, 0.75), kanteling=0.0, hoek=0.0, l
 
 def zon(diameter, ss=4, lengte=0.0):
     """The sun: a glowing disc whose edge is darker and redder than its centre
-    (limb darkening), with the granulation and spots of the stellarium map."""
+    (limb darkening), with granulation and sunspots (zonkaart)."""
     t = kaart("zon")
     lum = t.mean(axis=2)
     lum = (lum - np.percentile(lum, 2)) / (np.percentile(lum, 98) - np.percentile(lum, 2) + 1e-9)

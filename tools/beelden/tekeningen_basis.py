@@ -380,8 +380,8 @@ class Laag:
         self.d.text((xy[0] * self.ss, xy[1] * self.ss), tekst, font=f,
                     fill=kleur, anchor=anker, **kw)
         bijschriften.noteer(self.im.size, self.d.textbbox(
-            (xy[0] * self.ss, xy[1] * self.ss), tekst, font=f, anchor=anker),
-            tekst)
+            (xy[0] * self.ss, xy[1] * self.ss), tekst, font=f, anchor=anker,
+            stroke_width=kw.get("stroke_width", 0)), tekst)
 
     def klaar(self):
         """The layer at final size (RGBA)."""
@@ -441,7 +441,8 @@ def label(beeld, xy, tekst, px, kleur=(255, 255, 255), vet=False, anker="la",
         kw = dict(stroke_width=randdikte, stroke_fill=rand)
     f = letter(px, vet)
     d.text(xy, tekst, font=f, fill=kleur, anchor=anker, **kw)
-    bijschriften.noteer(beeld.size, d.textbbox(xy, tekst, font=f, anchor=anker), tekst)
+    bijschriften.noteer(beeld.size, d.textbbox(xy, tekst, font=f, anchor=anker,
+                                               stroke_width=kw.get("stroke_width", 0)), tekst)
 
 
 def tekstmaat(tekst, px, vet=False):

@@ -158,8 +158,8 @@ def stof_tot_planeet(maat):
     # picture: the first row's words stay left of it, on two short lines.
     tx = w * 0.40
     f = 21
-    for k, (t1, t2) in enumerate((("stofkorrels", "kleiner dan\neen mm"),
-                                  ("klontjes", "plakken aan elkaar"),
+    for k, (t1, t2) in enumerate((("stofkorrels", "kleiner dan een\nmillimeter"),
+                                  ("kluitjes", "plakken aan elkaar"),
                                   ("rotsblokken", "botsen en groeien"),
                                   ("planeet", "na miljoenen jaren"))):
         y = rij * (k + 0.5) - (8 * E if k == 0 else 0)

@@ -249,7 +249,7 @@ def telescoop_op_statief(maat):
     L.lijn([p(206, 390), (w * 0.80, h * 0.70)], geel, 1.2)
     L.lijn([(oc[0] - 1 * s, oc[1] - 40 * s), (w * 0.14, h * 0.33)], geel, 1.2)
     beeld = L.op(beeld)
-    tb.label(beeld, (w * 0.60, h * 0.065), "lens", 18, ZACHTGEEL, anker="rb")
+    tb.label(beeld, (w * 0.60, h * 0.065), "objectief", 18, ZACHTGEEL, anker="rb")
     tb.label(beeld, (w * 0.80, h * 0.695), "statief", 18, ZACHTGEEL,
              anker="mb")
     tb.label(beeld, (w * 0.14, h * 0.325), "oculair", 18, ZACHTGEEL,
@@ -292,7 +292,7 @@ def maan_in_verrekijker(maat):
         laag.lijn(tb.ellipspunten(cx_, h * 0.46, r + 1, r + 1, 0, 90, t0, t1),
                   (80, 80, 92, 255), 1.5)
     beeld = laag.op(beeld)
-    tb.label(beeld, (w * 0.5, h * 0.975), "door een verrekijker", 17,
+    tb.label(beeld, (w * 0.5, h * 0.955), "door een verrekijker", 17,
              ZACHTGEEL, vet=True, anker="ms")
     return beeld
 
@@ -434,7 +434,7 @@ def saturnus_in_telescoop(maat):
     laag = tb.Laag(w, h)
     laag.cirkel(cx, cy, r + 1.0, rand=(70, 70, 80, 255), dikte=1.5)
     beeld = laag.op(beeld)
-    tb.label(beeld, (w * 0.5, h * 0.975), "door een telescoop", 17, ZACHTGEEL,
+    tb.label(beeld, (w * 0.5, h * 0.96), "door een telescoop", 17, ZACHTGEEL,
              vet=True, anker="ms")
     tb.label(beeld, (w * 0.97, h * 0.04), "Saturnus", 17, GRIJS, anker="ra")
     return beeld

@@ -439,6 +439,8 @@ def meteoroiden(maat):
     beeld = tb.naar_beeld(np.clip(a, 0, 1))
     tb.label(beeld, (w * 0.5, h * 0.955), "stofkorrels en steentjes", 18,
              ZACHTGEEL, vet=True, anker="ms")
+    tb.label(beeld, (w * 0.97, h * 0.04), "sterk vergroot", 15, (190, 190, 200),
+             anker="ra")
     return beeld
 
 
@@ -590,18 +592,20 @@ def meteoor_in_dampkring(maat):
     # the meteoroid itself
     laag.cirkel(van[0], van[1], 4.5, vul=(175, 160, 145, 255),
                 rand=(90, 80, 70, 255), dikte=1)
-    # height scale
+    # height scale: the axis stands far enough in that the widest label,
+    # "150 km", keeps a margin to the picture's left edge
+    as_x = 94
     grijs = (200, 205, 220, 200)
     for km_ in (0, 50, 100, 150):
         y = y_van(km_)
-        laag.lijn([(62, y), (70, y)], grijs, 1.4)
+        laag.lijn([(as_x - 8, y), (as_x, y)], grijs, 1.4)
         if km_:
-            laag.stippellijn([(74, y), (w, y)], (200, 205, 220, 70), 1.0, 3, 6)
-    laag.lijn([(70, y_van(0)), (70, y_van(150))], grijs, 1.4)
+            laag.stippellijn([(as_x + 4, y), (w, y)], (200, 205, 220, 70), 1.0, 3, 6)
+    laag.lijn([(as_x, y_van(0)), (as_x, y_van(150))], grijs, 1.4)
     beeld = laag.op(beeld)
     f = 17
     for km_ in (0, 50, 100, 150):
-        tb.label(beeld, (58, y_van(km_)), "%d km" % km_, 17, GRIJS, anker="rm")
+        tb.label(beeld, (as_x - 12, y_van(km_)), "%d km" % km_, 17, GRIJS, anker="rm")
     tb.label(beeld, (van[0] - 8, van[1] - 6), "meteoroïde", f + 1, ZACHTGEEL,
              vet=True, anker="rb")
     m = op_hoogte(95)
@@ -614,7 +618,7 @@ def meteoor_in_dampkring(maat):
     tb.label(beeld, (vx + 18, vy), "vliegtuig", 17, GRIJS, anker="lm")
     tb.label(beeld, (w - 8, y_van(30)), "dampkring", f + 1, (190, 220, 255),
              vet=True, anker="rm")
-    tb.label(beeld, (80, y_van(140)), "ruimte", f, GRIJS, anker="lm")
+    tb.label(beeld, (as_x + 10, y_van(140)), "ruimte", f, GRIJS, anker="lm")
     return beeld
 
 

@@ -179,14 +179,14 @@ def long_story_parts():
     captions = [
         (1.0, "Een koude wolk van gas en stof"),
         (5.8, "Het is er ijskoud:\nzo'n 260 graden onder nul"),
-        (10.6, "In de buurt ontploft een zware ster"),
+        (10.6, "Misschien ontploft er vlakbij\neen zware ster"),
         (15.4, "De schokgolf drukt de wolk samen"),
         (20.2, "De wolk trekt samen"),
         (25.0, "Het gas wordt warmer\nen draait steeds sneller"),
         (32.8, "Er ontstaat een draaiende schijf"),
         (37.6, "In het midden gloeit een protoster"),
         (42.4, "Twee gasstralen spuiten naar buiten"),
-        (48.2, "De ster ontbrandt !"),
+        (48.2, "In het midden begint kernfusie:\nde ster gaat zelf stralen"),
         (53.0, "Kernfusie: waterstof wordt helium"),
         (57.8, "Licht en sterrenwind\nblazen het gas weg"),
         (62.6, "Een jonge ster met een dunne schijf:\ndaarin kunnen planeten ontstaan"),
@@ -218,10 +218,10 @@ def short_story():
     camera = {k: retimed(v, SHORT_CLOCK) for k, v in camera.items()}
     captions = [
         (0.6, "Een koude wolk van gas en stof"),
-        (5.2, "Een ontploffende ster\ndrukt de wolk samen"),
-        (10.0, "De wolk trekt samen,\nwordt warm en gaat draaien"),
+        (5.2, "Misschien drukt een ontploffende\nster de wolk samen"),
+        (10.0, "De wolk trekt samen, wordt warm\nen draait steeds sneller"),
         (14.8, "Een draaiende schijf met\neen protoster in het midden"),
-        (20.9, "De ster ontbrandt !"),
+        (20.9, "Kernfusie begint:\nde ster gaat zelf stralen"),
         (26.0, "Een nieuwe ster is geboren"),
     ]
     return Clip("kort", 32.0, tracks, camera, captions)

@@ -1,16 +1,22 @@
 #!/usr/bin/python3
 """Controleert src/lessons/lesteksten.txt: elk tekstblok van de lesschermen
 moet bestaan, in de juiste volgorde staan, ongeveer de bedoelde lengte hebben
-en volledig in zijn vak passen. Daarnaast bewaakt het twee huisregels van de
-schrijfwijze: geen spatie voor een leesteken en "de aarde" met een kleine
-letter, behalve aan het begin van een zin.
+en volledig in zijn vak passen. Daarnaast bewaakt het de huisregels van de
+schrijfwijze: geen spatie voor een leesteken, "de aarde" met een kleine
+letter behalve aan het begin van een zin, en geen hoofdletter met een accent
+of trema midden in een woord ("planetoÏde"). Die regels gelden ook voor de
+opschriften van de lesschermen (src/lessons/lescatalogus.cpp) en de
+onderschriften van de filmpjes (tools/clips/draaiboek.py); alleen de
+ontworpen opschriften die een spatie voor een leesteken hebben, blijven zoals
+ze zijn.
 
 Het vak van een blok wordt nagebootst zoals het scherm het tekent: Arial
 (metrisch gelijk aan Liberation Sans) op 96 dpi, links uitgelijnd, woordterugloop
 binnen de breedte, regelafstand 1,15 x de lettergrootte (24 beeldpunten bij
-15,75 pt, 28 bij 18 pt), afgesneden aan de onderrand. Een laatste regel die de
-onderrand net raakt, telt nog als passend zolang al haar letters boven de rand
-blijven.
+15,75 pt, 28 bij 18 pt), afgesneden aan de onderrand. Elke regel moet met haar
+hele regelhoogte in het vak passen: een regel die er alleen met haar letters
+nog in valt, past maar op de pixel en kan met een andere letterweergave
+wegvallen.
 
 Gebruik:
     controleer.py [lesteksten.txt] [--voorbeeld MAP]
@@ -28,7 +34,14 @@ import unicodedata
 from PIL import Image, ImageDraw, ImageFont
 
 HIER = os.path.dirname(os.path.abspath(__file__))
-STANDAARD = os.path.join(HIER, "..", "..", "src", "lessons", "lesteksten.txt")
+WORTEL = os.path.normpath(os.path.join(HIER, "..", ".."))
+STANDAARD = os.path.join(WORTEL, "src", "lessons", "lesteksten.txt")
+CATALOGUS = os.path.join(WORTEL, "src", "lessons", "lescatalogus.cpp")
+DRAAIBOEK = os.path.join(WORTEL, "tools", "clips", "draaiboek.py")
+
+# Ontworpen opschriften die een spatie voor een leesteken hebben; ze blijven
+# zoals ze ontworpen zijn.
+ONTWORPEN_MET_SPATIE = {"banen ?", "Enkele (Belgische) sterrenwachten :"}
 LETTER = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"
 
 TWIPS_PER_PIXEL = 15
@@ -78,13 +91,13 @@ BLOKKEN = [
     ("frmHeelal10", "Label1", 360, 1440, 11535, 2280, 15.75, "geel", 422),
     ("frmHeelal11", "lbl01", 360, 240, 11535, 1905, 15.75, "geel", 357),
     ("frmHeelal11", "Label1", 360, 2280, 11535, 1560, 15.75, "geel", 282),
-    ("frmHeelal12", "lbl01", 360, 240, 11535, 1785, 15.75, "geel", 379),
+    ("frmHeelal12", "lbl01", 360, 240, 11535, 1785, 15.75, "geel", 300),   # vier hele regels
     ("frmHeelal13", "lbl01", 360, 240, 11535, 1905, 15.75, "geel", 370),
     ("frmHeelal13", "Label1", 360, 2280, 11535, 1920, 15.75, "geel", 355),
     ("frmHeelal14", "lbl01", 360, 240, 11535, 1545, 15.75, "geel", 255),
     ("frmHeelal14", "Label1", 360, 1800, 11535, 1560, 15.75, "geel", 303),
     ("frmHeelal15", "lbl01", 360, 240, 11535, 2985, 15.75, "geel", 561),
-    ("frmHeelal15", "Label1", 3720, 7440, 6015, 705, 15.75, "geel", 81),
+    ("frmHeelal15", "Label1", 3720, 7440, 6015, 705, 15.75, "geel", 40),    # één regel
     ("frmHeelal16", "lbl01", 360, 240, 11535, 1515, 15.75, "donkergroen", 286),
     ("frmHeelal16", "Label1", 360, 1800, 11535, 2595, 15.75, "blauw", 500),
     ("frmHeelal16", "Label2", 360, 4440, 11535, 2235, 15.75, "donkerrood", 434),
@@ -162,15 +175,75 @@ def lees_blokken(pad):
     return uit, fouten
 
 
-def taalfouten(tekst):
+def taalfouten(tekst, spatie_mag=False):
     """Huisregels van de schrijfwijze: geen spatie voor een leesteken, 'de aarde'
-    met een kleine letter behalve aan het begin van een zin."""
+    met een kleine letter behalve aan het begin van een zin, geen hoofdletter
+    met een accent of trema midden in een woord."""
     fouten = []
-    for m in re.finditer(r"\s[!?:;.,]", tekst):
-        fouten.append("spatie voor %r" % m.group(0).strip())
+    if not spatie_mag:
+        for m in re.finditer(r"\s[!?:;.,]", tekst):
+            fouten.append("spatie voor %r" % m.group(0).strip())
     for m in re.finditer(r"\bAarde\b", tekst):
         if not re.search(r"(^|[.!?]\s+)$", tekst[:m.start()]):
             fouten.append("'Aarde' met een hoofdletter midden in een zin")
+    # een woord dat helemaal in hoofdletters staat ("ÉÉN") mag; een hoofdletter
+    # met een teken erop tussen kleine letters niet
+    for m in re.finditer(r"(?<=\w)\w+", tekst):
+        woord = woord_rond(tekst, m.start())
+        if woord.isupper():
+            continue
+        for teken in m.group(0):
+            if teken.isupper() and unicodedata.normalize("NFD", teken) != teken:
+                fouten.append("hoofdletter %r midden in het woord %r" % (teken, woord))
+    return fouten
+
+
+def woord_rond(tekst, plek):
+    """Het hele woord rond positie plek."""
+    begin = plek
+    while begin > 0 and tekst[begin - 1].isalnum():
+        begin -= 1
+    einde = plek
+    while einde < len(tekst) and tekst[einde].isalnum():
+        einde += 1
+    return tekst[begin:einde]
+
+
+def lees_opschriften(pad=CATALOGUS):
+    """De opschriften van de lesschermen zoals de catalogus ze noemt: bijschriften,
+    hoofdstukken van de inhoudsopgave en opschriften van knoppen."""
+    with open(pad, encoding="utf-8") as f:
+        bron = f.read()
+    return [(m.group(1), m.group(2)) for m in
+            re.finditer(r'\b(bijschrift|hoofdstuk|knop)\(\s*"[^"]*",\s*"((?:[^"\\]|\\.)*)"', bron)]
+
+
+def lees_onderschriften(pad=DRAAIBOEK):
+    """De onderschriften van de filmpjes: elke tekst van een (seconde, tekst)-paar."""
+    with open(pad, encoding="utf-8") as f:
+        bron = f.read()
+    uit = []
+    for m in re.finditer(r'\(\s*[0-9.]+,\s*"((?:[^"\\]|\\.)*)"\)', bron):
+        uit.append(m.group(1).replace("\\n", "\n"))
+    return uit
+
+
+def opschriftfouten():
+    """De huisregels, toegepast op de opschriften van de schermen en de
+    onderschriften van de filmpjes."""
+    fouten = []
+    opschriften = lees_opschriften()
+    if not opschriften:
+        fouten.append("geen opschriften gevonden in %s" % CATALOGUS)
+    for soort, tekst in opschriften:
+        for fout in taalfouten(tekst, spatie_mag=tekst in ONTWORPEN_MET_SPATIE):
+            fouten.append("%s %r: %s" % (soort, tekst, fout))
+    onderschriften = lees_onderschriften()
+    if not onderschriften:
+        fouten.append("geen onderschriften gevonden in %s" % DRAAIBOEK)
+    for tekst in onderschriften:
+        for fout in taalfouten(tekst):
+            fouten.append("onderschrift %r: %s" % (tekst, fout))
     return fouten
 
 
@@ -265,12 +338,13 @@ def main(argv):
             opmerking.append("WOORD TE BREED")
         inkt = inktonderkant(regels, letter, pixels)
         if len(regels) > beschikbaar:
-            # Een regel die maar voor een stukje onder de onderrand valt, blijft
-            # leesbaar zolang al haar letters erboven blijven: dan valt alleen de
-            # lege ruimte onder de basislijn weg.
+            # Een regel die alleen met haar letters nog boven de onderrand valt,
+            # past maar op de pixel: een andere letterweergave snijdt ze af.
             if len(regels) == beschikbaar + 1 and inkt <= hoogte:
                 onderrand.append((scherm, vak))
-                opmerking.append("laatste regel tot de onderrand (inkt tot %.1f van %.1f px)" % (inkt, hoogte))
+                fouten.append("[%s %s] de laatste regel past alleen met haar letters (inkt tot %.1f van %.1f px)"
+                              % (scherm, vak, inkt, hoogte))
+                opmerking.append("OP DE PIXEL")
             else:
                 fouten.append("[%s %s] %d regels, er passen er %d" % (scherm, vak, len(regels), beschikbaar))
                 opmerking.append("PAST NIET")
@@ -287,6 +361,7 @@ def main(argv):
         print("%-13s %-7s %5d %5d %+5.1f%% %3d/%-2d  %s" % (
             scherm, vak, lengte, doel, afwijking * 100, len(regels), beschikbaar, " ".join(opmerking)))
 
+    fouten.extend(opschriftfouten())
     print()
     print("%d blokken, %d buiten 8 %% van de bedoelde lengte, %d krap, %d tot de onderrand."
           % (len(gelezen), buiten_doel, len(krap), len(onderrand)))
