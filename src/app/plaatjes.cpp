@@ -86,28 +86,37 @@ void verwijder(Opslag& o, QHash<QString, Ingang>::iterator it)
     o.ingangen.erase(it);
 }
 
-// Makes room, least recently used first. What the running preparation made is kept while
-// anything else can go; when only that is left, the rest of the preparation is dropped, and
-// then its older pictures go too. The entry just stored (behoud) stays: it fits on its own.
+// Makes room, least recently used first: first whole entries other than the one just stored
+// (behoud) and those the running preparation made; then the pictures beside copies, of which the
+// copy stays (it is what a page paints; its load decodes the picture again); and when that is
+// not enough, the rest of the preparation is dropped and its older entries go too.
 void maakRuimte(Opslag& o, const QString& behoud)
 {
-    bool ookVoorbereiding = false;
-    while (o.bytes > limiet) {
-        auto oudste = o.ingangen.end();
-        for (auto it = o.ingangen.begin(); it != o.ingangen.end(); ++it) {
-            if (it.key() == behoud || (!ookVoorbereiding && o.verzoek != 0 && it->verzoek == o.verzoek))
-                continue;
-            if (oudste == o.ingangen.end() || it->gebruikt < oudste->gebruikt)
-                oudste = it;
+    enum class Stap { Anderen, Beelden, Voorbereiding };
+    for (Stap stap : {Stap::Anderen, Stap::Beelden, Stap::Voorbereiding}) {
+        while (o.bytes > limiet) {
+            auto oudste = o.ingangen.end();
+            for (auto it = o.ingangen.begin(); it != o.ingangen.end(); ++it) {
+                const bool beschermd = it.key() == behoud || (o.verzoek != 0 && it->verzoek == o.verzoek);
+                const bool kan = stap == Stap::Anderen        ? !beschermd
+                                 : stap == Stap::Beelden      ? !it->beeld.isNull() && !it->geschaald.isNull()
+                                                              : it.key() != behoud;
+                if (kan && (oudste == o.ingangen.end() || it->gebruikt < oudste->gebruikt))
+                    oudste = it;
+            }
+            if (oudste == o.ingangen.end())
+                break;
+            if (stap == Stap::Beelden) {
+                o.bytes -= oudste->beeld.sizeInBytes();
+                oudste->beeld = QImage();
+            } else {
+                verwijder(o, oudste);
+            }
         }
-        if (oudste == o.ingangen.end()) {
+        if (o.bytes <= limiet)
+            return;
+        if (stap == Stap::Beelden)
             o.wachtrij.clear();
-            if (ookVoorbereiding)
-                return;
-            ookVoorbereiding = true;
-            continue;
-        }
-        verwijder(o, oudste);
     }
 }
 

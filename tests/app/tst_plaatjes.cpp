@@ -209,6 +209,34 @@ private slots:
         }
     }
 
+    // A page whose full-page picture and other pictures are more than the store holds (as on a
+    // full-HD screen Beeld5/kijken1.jpg with three others, the first prepared): the store gives up
+    // pictures before their copies, so every picture of the page comes with its copy.
+    void paginaMeerDanDeOpslag()
+    {
+        QTemporaryDir map;
+        QList<Plaatjes::Voorbereiding> pagina;
+        auto maak = [&](const QString& naam, QSize grootte, QSize box) {
+            QImage b(grootte, QImage::Format_RGB32);
+            b.fill(QColor(30, 60, 90));
+            QVERIFY(b.save(map.filePath(naam), "JPEG", 50));
+            pagina.append({map.filePath(naam), box});
+        };
+        maak(QStringLiteral("achtergrond.jpg"), QSize(1602, 1122), QSize(1515, 1061));
+        for (int i = 0; i < 3; ++i)
+            maak(QStringLiteral("foto%1.jpg").arg(i), QSize(740, 1252), QSize(350, 592));
+        // Together 27.2 MB of pictures and copies for a store of 16.8 MB.
+        Plaatjes::bereidVoor(pagina);
+        Plaatjes::wachtOpVoorbereiding();
+        QVERIFY(Plaatjes::opgeslagenBytes() <= Plaatjes::limietBytes());
+        for (const auto& v : pagina) {
+            const Plaatjes::Plaatje plaatje = Plaatjes::laad(v.pad);
+            QVERIFY2(!plaatje.isNull(), qPrintable(v.pad));
+            QCOMPARE(plaatje.opMaat.size(), v.maat);
+        }
+        QVERIFY(Plaatjes::opgeslagenBytes() <= Plaatjes::limietBytes());
+    }
+
     // However many pictures are prepared or loaded, the store keeps to its limit.
     void opslagBlijftBegrensd()
     {

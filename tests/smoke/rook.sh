@@ -73,5 +73,8 @@ done
 echo "afscheid gezien"
 wacht_op_einde
 leerling_ongemoeid
-[ -z "$(ls -A "$werk/tmp")" ] || fout "na het einde staat nog in TMPDIR: $(ls -A "$werk/tmp")"
+# (Qt and the sound libraries keep their own things in TMPDIR.)
+for over in "$werk"/tmp/sterrenpad-*; do
+    [ ! -e "$over" ] || fout "na het einde staat nog $over, met: $(ls -A "$over")"
+done
 echo "tijdelijke werkmap opgeruimd"
