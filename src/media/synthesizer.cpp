@@ -82,7 +82,8 @@ bool lees(const QByteArray& d, QList<Instrument>* instrumenten)
     if (d.size() < 14 || d.size() > grootsteBestand || !d.startsWith("MThd") || u32(4) < 6)
         return false;
     const int sporen = u16(10);
-    if (sporen < 1 || u16(8) > 2 || u16(12) == 0)
+    // A division in SMPTE frames (its top bit set) is a time the synthesizer cannot play.
+    if (sporen < 1 || u16(8) > 2 || u16(12) == 0 || (u16(12) & 0x8000) != 0)
         return false;
     QList<Instrument> gevonden;
     auto voegToe = [&](const Instrument& i) {

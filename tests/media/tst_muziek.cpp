@@ -340,6 +340,11 @@ private slots:
         QTest::newRow("zonder noten")
             << QByteArray::fromHex("4d546864000000060000000101e04d54726b0000000400ff2f00") << false;
         QTest::newRow("tekst") << QByteArray("MThd? nee, dit is gewoon tekst\n") << false;
+        // Timed in SMPTE frames (25 frames of 40 ticks a second), which FluidSynth does not play.
+        QByteArray smpte = kort;
+        smpte[12] = char(0xE7);
+        smpte[13] = char(40);
+        QTest::newRow("SMPTE-tijd") << smpte << false;
     }
     void midiLezen()
     {
