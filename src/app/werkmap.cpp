@@ -170,8 +170,8 @@ bool& schrijfverbod()
     return verbod;
 }
 
-// Removes the temporary folder: the links and a temp.gif are the only names the program puts
-// there, and no one else can, so anything more leaves the folder in place.
+// Removes the temporary folder. The links and a temp.gif are the only names the program puts
+// there, and no one else can put anything there; should anything else be found, the folder stays.
 void verwijderTijdelijk()
 {
     TijdelijkeMap& t = tijdelijk();
