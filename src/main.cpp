@@ -28,7 +28,8 @@ int main(int argc, char* argv[])
     app.setDesktopFileName(QStringLiteral("sterrenpad"));
     Opstart::naDeToepassing();
     // Tunes, clips and the word list are read from the working folder: the start folder when it
-    // holds them, otherwise a folder of our own per user (see werkmap.h).
+    // holds them and is the user's alone, otherwise a folder of our own per user, or a private
+    // temporary one that goes again at the end (see werkmap.h).
     Werkmapregel::pasToe();
     // Hiding a screen ends nothing; the program ends when no screen is loaded any more.
     app.setQuitOnLastWindowClosed(false);

@@ -36,13 +36,14 @@ Afbeelding::Afbeelding(QWidget* ouder, const QString& naam, const Twips& plek) :
 
 Afbeelding::~Afbeelding() = default;
 
-void Afbeelding::zetPlaatje(const QPixmap& plaatje)
+void Afbeelding::zetPlaatje(const QPixmap& plaatje) { zetPlaatje(Plaatjes::Plaatje{plaatje, {}}); }
+
+void Afbeelding::zetPlaatje(const Plaatjes::Plaatje& plaatje)
 {
     m_svg.reset();
     m_svgBron.clear();
-    m_plaatje = plaatje;
-    m_opMaat = QPixmap();
-    m_opMaatGevraagd = QSize();
+    m_plaatje = plaatje.beeld;
+    m_opMaat = plaatje.beeld.isNull() ? QPixmap() : plaatje.opMaat;
     update();
 }
 
@@ -52,7 +53,6 @@ void Afbeelding::zetSvg(const QString& bron)
 {
     m_plaatje = QPixmap();
     m_opMaat = QPixmap();
-    m_opMaatGevraagd = QSize();
     m_svg = svgVan(bron);
     m_svgBron = m_svg ? bron : QString();
     update();
@@ -112,14 +112,10 @@ void Afbeelding::paintEvent(QPaintEvent*)
         // is stretched to the box now.
         const qreal dpr = devicePixelRatioF();
         const QSize maat(qRound(width() * dpr), qRound(height() * dpr));
-        if (maat != m_opMaatGevraagd) {
-            m_opMaatGevraagd = maat;
-            m_opMaat = maat != m_plaatje.size() ? Plaatjes::opMaat(m_plaatje, maat) : QPixmap();
-            if (!m_opMaat.isNull())
-                m_opMaat.setDevicePixelRatio(dpr);
-        }
-        if (!m_opMaat.isNull())
+        if (!m_opMaat.isNull() && m_opMaat.size() == maat) {
+            m_opMaat.setDevicePixelRatio(dpr);
             p.drawPixmap(QPointF(0, 0), m_opMaat);
+        }
         else
             p.drawPixmap(vlak, m_plaatje, QRectF(m_plaatje.rect()));
     }
@@ -139,12 +135,6 @@ void Afbeelding::paintEvent(QPaintEvent*)
         m_toets->tekenMerk(p);
 }
 
-void Afbeelding::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    m_opMaat = QPixmap();
-    m_opMaatGevraagd = QSize();
-}
 
 void Afbeelding::mousePressEvent(QMouseEvent* e) { m_klik.druk(e); }
 

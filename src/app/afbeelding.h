@@ -1,6 +1,7 @@
 #pragma once
 
 #include "klik.h"
+#include "plaatjes.h"
 #include "twips.h"
 
 #include <QPixmap>
@@ -20,8 +21,10 @@ public:
     explicit Afbeelding(QWidget* ouder, const QString& naam = {}, const Twips& plek = {});
     ~Afbeelding() override;
 
-    // A picture loaded from a file; an empty pixmap leaves the control empty.
+    // A picture loaded from a file; an empty pixmap leaves the control empty. With the copy
+    // prepared for the box, that copy is drawn as long as the box has its size.
     void zetPlaatje(const QPixmap& plaatje);
+    void zetPlaatje(const Plaatjes::Plaatje& plaatje);
     QPixmap plaatje() const { return m_plaatje; }
     bool heeftPlaatje() const;
 
@@ -51,15 +54,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
     void connectNotify(const QMetaMethod& signaal) override;
 
 private:
     QPixmap m_plaatje;
-    // The picture already scaled to the box (see Plaatjes::opMaat), when one was prepared for the
-    // size in device pixels that was last asked for; dropped when the picture or the box changes.
+    // The picture already scaled to the box in device pixels, when one was prepared.
     QPixmap m_opMaat;
-    QSize m_opMaatGevraagd;
     std::shared_ptr<QSvgRenderer> m_svg;
     QString m_svgBron;
     Twips m_twips;

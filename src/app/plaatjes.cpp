@@ -38,8 +38,9 @@ Kenmerk kenmerkVan(const QString& pad)
 
 struct Ingang {
     Kenmerk kenmerk;
-    QImage beeld;
-    QImage geschaald;  // empty, or beeld scaled to a box
+    QImage beeld;      // null when only the copy could be kept
+    QImage geschaald;  // empty, or the picture scaled to a box
+    quint64 nummer = 0;  // which decoding of the file beeld is: a copy belongs to that one only
     quint64 gebruikt = 0;
     quint64 verzoek = 0;  // the preparation it was made for (0: a load)
     qint64 bytes() const { return beeld.sizeInBytes() + geschaald.sizeInBytes(); }
@@ -51,7 +52,8 @@ struct Opslag {
     QHash<QString, Ingang> ingangen;
     qint64 bytes = 0;
     quint64 teller = 0;
-    // The worker: what is still to do, the file it is decoding now, whether it runs.
+    quint64 nummers = 0;
+    // The worker: what is still to do, the file it is decoding or scaling now, whether it runs.
     QList<Voorbereiding> wachtrij;
     quint64 verzoek = 0;
     QString bezigMet;
@@ -84,36 +86,99 @@ void verwijder(Opslag& o, QHash<QString, Ingang>::iterator it)
     o.ingangen.erase(it);
 }
 
-// Makes room, least recently used first. What the running preparation made is kept; when only
-// that is left, the rest of the preparation is dropped instead.
+// Makes room, least recently used first: first whole entries other than the one just stored
+// (behoud) and those the running preparation made; then the pictures beside copies, of which the
+// copy stays (it is what a page paints; its load decodes the picture again); and when that is
+// not enough, the rest of the preparation is dropped and its older entries go too.
 void maakRuimte(Opslag& o, const QString& behoud)
 {
-    while (o.bytes > limiet) {
-        auto oudste = o.ingangen.end();
-        for (auto it = o.ingangen.begin(); it != o.ingangen.end(); ++it) {
-            if (it.key() == behoud || (o.verzoek != 0 && it->verzoek == o.verzoek))
-                continue;
-            if (oudste == o.ingangen.end() || it->gebruikt < oudste->gebruikt)
-                oudste = it;
+    enum class Stap { Anderen, Beelden, Voorbereiding };
+    for (Stap stap : {Stap::Anderen, Stap::Beelden, Stap::Voorbereiding}) {
+        while (o.bytes > limiet) {
+            auto oudste = o.ingangen.end();
+            for (auto it = o.ingangen.begin(); it != o.ingangen.end(); ++it) {
+                const bool beschermd = it.key() == behoud || (o.verzoek != 0 && it->verzoek == o.verzoek);
+                const bool kan = stap == Stap::Anderen        ? !beschermd
+                                 : stap == Stap::Beelden      ? !it->beeld.isNull() && !it->geschaald.isNull()
+                                                              : it.key() != behoud;
+                if (kan && (oudste == o.ingangen.end() || it->gebruikt < oudste->gebruikt))
+                    oudste = it;
+            }
+            if (oudste == o.ingangen.end())
+                break;
+            if (stap == Stap::Beelden) {
+                o.bytes -= oudste->beeld.sizeInBytes();
+                oudste->beeld = QImage();
+            } else {
+                verwijder(o, oudste);
+            }
         }
-        if (oudste == o.ingangen.end()) {
-            o.wachtrij.clear();
+        if (o.bytes <= limiet)
             return;
-        }
-        verwijder(o, oudste);
+        if (stap == Stap::Beelden)
+            o.wachtrij.clear();
     }
 }
 
+// Stores an entry in place of what the store held for the path. A picture and its copy are kept
+// together when they fit in the store; otherwise the copy alone, which is what a page paints; a
+// copy larger than the whole store is not kept at all.
 void bewaar(Opslag& o, const QString& pad, Ingang ingang)
 {
     if (auto it = o.ingangen.find(pad); it != o.ingangen.end())
         verwijder(o, it);
-    if (ingang.bytes() > limiet / 4)
+    if (ingang.bytes() > limiet)
+        ingang.beeld = QImage();
+    if ((ingang.beeld.isNull() && ingang.geschaald.isNull()) || ingang.bytes() > limiet)
         return;
     ingang.gebruikt = ++o.teller;
     o.bytes += ingang.bytes();
     o.ingangen.insert(pad, std::move(ingang));
     maakRuimte(o, pad);
+}
+
+// One picture of a preparation, with the store locked (unlocked while decoding and scaling).
+void bereidEenVoor(Opslag& o, QMutexLocker<QMutex>& slot, const Voorbereiding& v, quint64 verzoek)
+{
+    slot.unlock();
+    // Known before the file is read: a change after this moment makes the load decode anew.
+    const Kenmerk kenmerk = kenmerkVan(v.pad);
+    slot.relock();
+    if (!kenmerk.geldig())
+        return;
+    const bool kopieGevraagd = !v.maat.isEmpty();
+    QImage beeld;
+    quint64 nummer = 0;
+    if (auto it = o.ingangen.find(v.pad); it != o.ingangen.end() && it->kenmerk == kenmerk) {
+        it->verzoek = verzoek;
+        it->gebruikt = ++o.teller;
+        if (!kopieGevraagd || it->geschaald.size() == v.maat || (it->beeld.size() == v.maat && !it->beeld.isNull()))
+            return;
+        beeld = it->beeld;
+        nummer = it->nummer;
+    }
+    if (beeld.isNull()) {
+        slot.unlock();
+        beeld = decodeer(v.pad);
+        slot.relock();
+        if (beeld.isNull())
+            return;
+        nummer = ++o.nummers;
+        bewaar(o, v.pad, Ingang{kenmerk, beeld, {}, nummer, 0, verzoek});
+    }
+    if (!kopieGevraagd || v.maat == beeld.size())
+        return;
+    slot.unlock();
+    const QImage geschaald = beeld.scaled(v.maat, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    slot.relock();
+    // Beside the very picture it was made from; alone when that picture was too large to keep.
+    // A load that decoded the file again in the meantime has an entry of its own.
+    const auto it = o.ingangen.find(v.pad);
+    if (it != o.ingangen.end() && it->nummer != nummer)
+        return;
+    Ingang ingang = it != o.ingangen.end() ? *it : Ingang{kenmerk, {}, {}, nummer, 0, verzoek};
+    ingang.geschaald = geschaald;
+    bewaar(o, v.pad, std::move(ingang));
 }
 
 void werk()
@@ -122,47 +187,18 @@ void werk()
     QMutexLocker slot(&o.slot);
     while (!o.wachtrij.isEmpty()) {
         const Voorbereiding v = o.wachtrij.takeFirst();
-        const quint64 verzoek = o.verzoek;
         o.bezigMet = v.pad;
-        slot.unlock();
-        // Known before the file is read: a change after this moment makes the load decode anew.
-        const Kenmerk kenmerk = kenmerkVan(v.pad);
-        slot.relock();
-        QImage beeld;
-        if (auto it = o.ingangen.find(v.pad); it != o.ingangen.end() && kenmerk.geldig() && it->kenmerk == kenmerk) {
-            beeld = it->beeld;
-            it->verzoek = verzoek;
-            it->gebruikt = ++o.teller;
-        } else if (kenmerk.geldig()) {
-            slot.unlock();
-            beeld = decodeer(v.pad);
-            slot.relock();
-            if (!beeld.isNull())
-                bewaar(o, v.pad, Ingang{kenmerk, beeld, {}, 0, verzoek});
-        }
-        // A load waiting for this file goes on now; the copy is made after.
+        bereidEenVoor(o, slot, v, o.verzoek);
+        // A load waiting for this file goes on now, and finds its copy too.
         o.bezigMet.clear();
         o.veranderd.wakeAll();
-        if (beeld.isNull() || v.maat.isEmpty() || v.maat == beeld.size())
-            continue;
-        if (auto it = o.ingangen.find(v.pad); it == o.ingangen.end() || it->geschaald.size() == v.maat)
-            continue;
-        slot.unlock();
-        const QImage geschaald = beeld.scaled(v.maat, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        slot.relock();
-        // Only beside the very picture it was made from.
-        if (auto it = o.ingangen.find(v.pad); it != o.ingangen.end() && it->beeld.constBits() == beeld.constBits()) {
-            o.bytes += geschaald.sizeInBytes() - it->geschaald.sizeInBytes();
-            it->geschaald = geschaald;
-            maakRuimte(o, v.pad);
-        }
     }
     o.werkerLoopt = false;
     o.veranderd.wakeAll();
 }
 }
 
-QPixmap laadBestand(const QString& pad)
+Plaatje laad(const QString& pad)
 {
     if (pad.isEmpty())
         return {};
@@ -171,29 +207,33 @@ QPixmap laadBestand(const QString& pad)
         return {};
     Opslag& o = opslag();
     QMutexLocker slot(&o.slot);
-    // The worker may be decoding this very file: waiting for it is quicker than decoding it twice.
+    // The worker may be preparing this very file: waiting for it is quicker than decoding it
+    // twice, and brings the copy for its box.
     while (o.bezigMet == pad)
         o.veranderd.wait(&o.slot);
+    QImage geschaald;
     if (auto it = o.ingangen.find(pad); it != o.ingangen.end()) {
         if (it->kenmerk == kenmerk) {
             it->gebruikt = ++o.teller;
-            return QPixmap::fromImage(it->beeld);
+            if (!it->beeld.isNull())
+                return {QPixmap::fromImage(it->beeld), QPixmap::fromImage(it->geschaald)};
+            geschaald = it->geschaald;  // the copy alone was kept: the picture is decoded again
+        } else {
+            verwijder(o, it);
         }
-        verwijder(o, it);
     }
     slot.unlock();
     const QImage beeld = decodeer(pad);
     if (beeld.isNull())
         return {};
     slot.relock();
-    bewaar(o, pad, Ingang{kenmerk, beeld, {}, 0, 0});
-    return QPixmap::fromImage(beeld);
+    bewaar(o, pad, Ingang{kenmerk, beeld, geschaald, ++o.nummers, 0, 0});
+    return {QPixmap::fromImage(beeld), QPixmap::fromImage(geschaald)};
 }
 
-QPixmap LaadPlaatje(const QString& map, const QString& bestand)
-{
-    return laadBestand(Paden::programmaPad(map, bestand));
-}
+QPixmap laadBestand(const QString& pad) { return laad(pad).beeld; }
+
+Plaatje LaadPlaatje(const QString& map, const QString& bestand) { return laad(Paden::programmaPad(map, bestand)); }
 
 void bereidVoor(const QList<Voorbereiding>& plaatjes)
 {
@@ -205,26 +245,6 @@ void bereidVoor(const QList<Voorbereiding>& plaatjes)
         return;
     o.werkerLoopt = true;
     QThreadPool::globalInstance()->start(werk);
-}
-
-QPixmap opMaat(const QPixmap& plaatje, const QSize& maat)
-{
-    if (plaatje.isNull() || maat.isEmpty())
-        return {};
-    // A pixmap made from a stored picture shares its pixels: that is how its entry is found.
-    const QImage beeld = plaatje.toImage();
-    const uchar* pixels = beeld.constBits();
-    Opslag& o = opslag();
-    QMutexLocker slot(&o.slot);
-    for (auto it = o.ingangen.begin(); it != o.ingangen.end(); ++it) {
-        if (it->beeld.constBits() != pixels)
-            continue;
-        if (it->geschaald.size() != maat)
-            return {};
-        it->gebruikt = ++o.teller;
-        return QPixmap::fromImage(it->geschaald);
-    }
-    return {};
 }
 
 void wachtOpVoorbereiding()

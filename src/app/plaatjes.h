@@ -13,12 +13,24 @@
 // decoded anew, so a page always shows what its files hold when it loads.
 namespace Plaatjes {
 
+// A picture as a page loads it: the picture itself, and the copy of it already scaled to the
+// size in device pixels of the box it was prepared for (see bereidVoor), when one is in the store
+// for the file as it is now; otherwise a null copy. The two come together from the load, so the
+// control that shows the picture holds both.
+struct Plaatje {
+    QPixmap beeld;
+    QPixmap opMaat;
+    bool isNull() const { return beeld.isNull(); }
+};
+
 // The picture in the file at a full path. A missing, unreadable or broken file gives an
-// empty pixmap: the control that receives it stays empty, and the pupil is not bothered.
+// empty picture: the control that receives it stays empty, and the pupil is not bothered.
+Plaatje laad(const QString& pad);
+// The same, the picture alone.
 QPixmap laadBestand(const QString& pad);
 
 // The picture of a file in a folder under the program folder.
-QPixmap LaadPlaatje(const QString& map, const QString& bestand);
+Plaatje LaadPlaatje(const QString& map, const QString& bestand);
 
 // A picture that a page may soon load, and the size in device pixels of the box it will be
 // shown in (an empty size: no scaled copy is wanted).
@@ -29,13 +41,11 @@ struct Voorbereiding {
 
 // Decodes these pictures now on a worker thread, each with a copy already scaled to its box,
 // and keeps them in the store for the load that follows. A new request replaces whatever of the
-// previous one has not started yet. Files that cannot be read are left alone here; their load
-// later behaves as always.
+// previous one has not started yet. A picture of any size keeps at least its copy, as long as
+// that fits in the store: when picture and copy together are larger than the store, the copy
+// alone is kept (the load then decodes the picture again). Files that cannot be read are left
+// alone here; their load later behaves as always.
 void bereidVoor(const QList<Voorbereiding>& plaatjes);
-
-// A copy of a picture given by laadBestand, already scaled to this size in device pixels, when one
-// was prepared and the file is still in the store; otherwise a null pixmap.
-QPixmap opMaat(const QPixmap& plaatje, const QSize& maat);
 
 // Waits until the worker has finished what it was asked (for tests).
 void wachtOpVoorbereiding();

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,9 +28,14 @@ bool isMap(const QString& pad)
     return ::stat(bytes(pad).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// The start folder is taken only when it is the user's own and no one else can add or replace a
+// file in it: a shared folder could hold files that someone else planted for the readers.
 bool geschiktAlsStartmap(const QString& map)
 {
-    if (map.isEmpty() || !isMap(map))
+    struct stat st {};
+    if (map.isEmpty() || ::stat(bytes(map).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    if (st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
         return false;
     for (const char* naam : inhoudsmappen)
         if (!isMap(map + QLatin1Char('/') + QLatin1String(naam)))
@@ -84,46 +90,14 @@ bool zetLink(int map, const char* naam, const QByteArray& doel)
     return true;
 }
 
-Uitkomst nietBruikbaar(const QString& startmap, const char* reden)
+// Links Geluid, Beeld2 and Data in the opened folder to where the program folder's content really
+// lies (so an installed program folder whose content folders are themselves links adds no
+// step), and removes whatever is named temp.gif, so the intro starts with a fresh file. False
+// when a link cannot be made.
+bool zetInhoudslinks(int map, const QString& programmamap)
 {
-    return {Keuze::Geen, startmap, QString::fromLatin1(reden)};
-}
-
-} // namespace
-
-Uitkomst richtIn(const QString& startmap, const QString& programmamap, const Omgeving& omgeving)
-{
-    if (geschiktAlsStartmap(startmap))
-        return {Keuze::Startmap, startmap, {}};
-
-    // $XDG_CACHE_HOME counts only as an absolute path; otherwise ~/.cache.
-    QString cache = omgeving.xdgCacheHome;
-    if (!cache.startsWith(QLatin1Char('/'))) {
-        if (!omgeving.home.startsWith(QLatin1Char('/')))
-            return nietBruikbaar(startmap, "geen $HOME");
-        cache = omgeving.home + QStringLiteral("/.cache");
-    }
-    const QString eigen = QDir::cleanPath(cache + QStringLiteral("/sterrenpad"));
-    const QByteArray eigenBytes = bytes(eigen);
-    if (!maakPad(eigenBytes))
-        return nietBruikbaar(startmap, "de map kan niet gemaakt worden");
-
-    // From here on everything happens relative to this one opened folder, which must be a real
-    // folder (not a link) of this user.
-    const int map = ::open(eigenBytes.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (map < 0)
-        return nietBruikbaar(startmap, "geen echte map");
-    struct stat st {};
-    const bool vanMij = ::fstat(map, &st) == 0 && st.st_uid == ::geteuid();
-    if (!vanMij || ((st.st_mode & 077) != 0 && ::fchmod(map, 0700) != 0)) {
-        ::close(map);
-        return nietBruikbaar(startmap, "de map is van een andere gebruiker");
-    }
-
     bool gelukt = true;
     for (const char* naam : inhoudsmappen) {
-        // Linked to where the content really lies, so an installed program folder whose
-        // content folders are themselves links adds no step.
         const QString doel = QFileInfo(programmamap + QLatin1Char('/') + QLatin1String(naam)).canonicalFilePath();
         if (doel.isEmpty() || !isMap(doel)) {
             // Missing in the program folder: no link (an old one goes), as with missing files.
@@ -133,27 +107,178 @@ Uitkomst richtIn(const QString& startmap, const QString& programmamap, const Omg
         }
         gelukt = zetLink(map, naam, bytes(doel)) && gelukt;
     }
-    // The intro writes temp.gif here without following links; whatever has that name now (a
-    // leftover or a link) goes, so the intro starts with a fresh file.
     ::unlinkat(map, tijdelijkBestand, 0);
-    ::close(map);
+    return gelukt;
+}
 
-    if (!gelukt)
-        return nietBruikbaar(startmap, "een inhoudsmap kan niet gelinkt worden");
-    return {Keuze::EigenMap, eigen, {}};
+// Opens the per-user folder, made when missing, checked to be a real folder of this user and
+// set up; -1 with the reason when it cannot be used.
+int openEigenMap(const QString& programmamap, const Omgeving& omgeving, QString* pad, QString* reden)
+{
+    // $XDG_CACHE_HOME counts only as an absolute path; otherwise ~/.cache.
+    QString cache = omgeving.xdgCacheHome;
+    if (!cache.startsWith(QLatin1Char('/'))) {
+        if (!omgeving.home.startsWith(QLatin1Char('/'))) {
+            *reden = QStringLiteral("geen $HOME");
+            return -1;
+        }
+        cache = omgeving.home + QStringLiteral("/.cache");
+    }
+    *pad = QDir::cleanPath(cache + QStringLiteral("/sterrenpad"));
+    const QByteArray eigenBytes = bytes(*pad);
+    if (!maakPad(eigenBytes)) {
+        *reden = QStringLiteral("de map kan niet gemaakt worden");
+        return -1;
+    }
+    // From here on everything happens relative to this one opened folder, which must be a real
+    // folder (not a link) of this user.
+    const int map = ::open(eigenBytes.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (map < 0) {
+        *reden = QStringLiteral("geen echte map");
+        return -1;
+    }
+    struct stat st {};
+    const bool vanMij = ::fstat(map, &st) == 0 && st.st_uid == ::geteuid();
+    if (!vanMij || ((st.st_mode & 077) != 0 && ::fchmod(map, 0700) != 0)) {
+        ::close(map);
+        *reden = QStringLiteral("de map is van een andere gebruiker");
+        return -1;
+    }
+    if (!zetInhoudslinks(map, programmamap)) {
+        ::close(map);
+        *reden = QStringLiteral("een inhoudsmap kan niet gelinkt worden");
+        return -1;
+    }
+    return map;
+}
+
+// The private temporary folder of this run, while it exists.
+struct TijdelijkeMap {
+    int map = -1;
+    QByteArray pad;
+};
+
+TijdelijkeMap& tijdelijk()
+{
+    static TijdelijkeMap t;
+    return t;
+}
+
+bool& schrijfverbod()
+{
+    static bool verbod = false;
+    return verbod;
+}
+
+// Removes the temporary folder. The links and a temp.gif are the only names the program puts
+// there, and no one else can put anything there; should anything else be found, the folder stays.
+void verwijderTijdelijk()
+{
+    TijdelijkeMap& t = tijdelijk();
+    if (t.map < 0)
+        return;
+    for (const char* naam : inhoudsmappen)
+        ::unlinkat(t.map, naam, 0);
+    ::unlinkat(t.map, tijdelijkBestand, 0);
+    ::close(t.map);
+    ::rmdir(t.pad.constData());
+    t = {};
+}
+
+// Makes the private temporary folder under $TMPDIR (or /tmp), mode 0700, with the three links;
+// returns its opened descriptor (which stays the property of tijdelijk()), or -1.
+int maakTijdelijkeMap(const QString& programmamap, const QString& tmpdir, QString* pad)
+{
+    verwijderTijdelijk();
+    const QString basis = tmpdir.startsWith(QLatin1Char('/')) ? tmpdir : QStringLiteral("/tmp");
+    QByteArray sjabloon = bytes(QDir::cleanPath(basis + QStringLiteral("/sterrenpad-XXXXXX")));
+    if (!::mkdtemp(sjabloon.data()))
+        return -1;
+    const int map = ::open(sjabloon.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (map < 0) {
+        ::rmdir(sjabloon.constData());
+        return -1;
+    }
+    tijdelijk() = {map, sjabloon};
+    // mkdtemp made it 0700 less the umask; the user needs all three.
+    if (::fchmod(map, 0700) != 0 || !zetInhoudslinks(map, programmamap)) {
+        verwijderTijdelijk();
+        return -1;
+    }
+    *pad = QFile::decodeName(sjabloon);
+    return map;
+}
+
+std::function<void(const QString&)>& tussenstap()
+{
+    static std::function<void(const QString&)> stap;
+    return stap;
+}
+
+// Enters the opened folder (when asked to): by its descriptor, so the folder entered is the one
+// checked, whatever has come to stand under its name since.
+bool betreed(int map, const QString& pad, bool betreden)
+{
+    if (tussenstap())
+        tussenstap()(pad);
+    return !betreden || ::fchdir(map) == 0;
+}
+
+// The rule; with betreden, the chosen folder is entered through the very descriptor that was
+// checked or made.
+Uitkomst kies(const QString& startmap, const QString& programmamap, const Omgeving& omgeving, bool betreden)
+{
+    if (geschiktAlsStartmap(startmap))
+        return {Keuze::Startmap, startmap, {}};
+
+    QString pad, reden;
+    if (const int map = openEigenMap(programmamap, omgeving, &pad, &reden); map >= 0) {
+        const bool binnen = betreed(map, pad, betreden);
+        ::close(map);
+        if (binnen)
+            return {Keuze::EigenMap, pad, {}};
+        reden = QStringLiteral("de map kan niet geopend worden");
+    }
+    // Never the start folder: it may be the pupil's home, with a temp.gif of the pupil's own.
+    if (const int map = maakTijdelijkeMap(programmamap, omgeving.tmpdir, &pad); map >= 0) {
+        if (betreed(map, pad, betreden))
+            return {Keuze::TijdelijkeMap, pad, reden};
+        verwijderTijdelijk();
+    }
+    return {Keuze::Geen, startmap, reden + QStringLiteral("; geen tijdelijke map")};
+}
+
+} // namespace
+
+Uitkomst richtIn(const QString& startmap, const QString& programmamap, const Omgeving& omgeving)
+{
+    return kies(startmap, programmamap, omgeving, false);
 }
 
 Omgeving leesOmgeving()
 {
-    return {qEnvironmentVariable("HOME"), qEnvironmentVariable("XDG_CACHE_HOME")};
+    return {qEnvironmentVariable("HOME"), qEnvironmentVariable("XDG_CACHE_HOME"), qEnvironmentVariable("TMPDIR")};
 }
 
 Uitkomst pasToe()
 {
-    const QString start = QDir::currentPath();
-    Uitkomst uitkomst = richtIn(start, Paden::programmaMap(), leesOmgeving());
-    if (uitkomst.keuze == Keuze::EigenMap && !QDir::setCurrent(uitkomst.map))
-        uitkomst = {Keuze::Geen, start, QStringLiteral("de map kan niet geopend worden")};
+    const Uitkomst uitkomst = kies(QDir::currentPath(), Paden::programmaMap(), leesOmgeving(), true);
+    schrijfverbod() = uitkomst.keuze == Keuze::Geen;
+    if (uitkomst.keuze == Keuze::TijdelijkeMap) {
+        // exit() too: Qt ends the program that way when the connection to the display breaks.
+        static const bool opgegeven = std::atexit(verwijderTijdelijk) == 0;
+        Q_UNUSED(opgegeven);
+    }
     return uitkomst;
+}
+
+bool magSchrijven() { return !schrijfverbod(); }
+
+void zetTussenstap(std::function<void(const QString& map)> stap) { tussenstap() = std::move(stap); }
+
+void ruimOp()
+{
+    verwijderTijdelijk();
+    schrijfverbod() = false;
 }
 }

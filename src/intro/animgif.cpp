@@ -3,6 +3,7 @@
 #include "afbeelding.h"
 #include "bericht.h"
 #include "twips.h"
+#include "werkmap.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -52,11 +53,15 @@ struct Mislukt {
     Fout nummer;
 };
 
-// Writes the whole file without following a symbolic link of that name.
+// Writes the whole file without following a symbolic link of that name. A working folder the
+// program was not given to work in (see werkmap.h) is never written: as in a folder that cannot
+// be written.
 void schrijfTijdelijk(const QByteArray& inhoud)
 {
     if (schrijfWaarnemer())
         schrijfWaarnemer()(inhoud);
+    if (!Werkmapregel::magSchrijven())
+        throw Mislukt{FoutSchrijven};
     const QByteArray naam = QFile::encodeName(tijdelijkBestand);
     const int fd = ::open(naam.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)

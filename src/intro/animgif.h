@@ -40,7 +40,8 @@ extern std::int32_t laatsteFrame;
 // Numbers shown in "Error No. <n> when reading file":
 enum Fout : int {
     FoutLezen = 1,         // the GIF file cannot be opened or read
-    FoutSchrijven = 2,     // "temp.gif" cannot be written (also when it is a symbolic link)
+    FoutSchrijven = 2,     // "temp.gif" cannot be written (also when it is a symbolic link, or
+                           // the program may not write into its working folder)
     FoutTeKort = 3,        // a frame ends before a field that must be read
     FoutDecoderen = 4,     // a frame cannot be decoded into a picture
     FoutVerwijderen = 5,   // "temp.gif" cannot be deleted

@@ -4,7 +4,6 @@
 #include "scherm.h"
 
 #include <QAudioOutput>
-#include <QFile>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QUrl>
@@ -86,13 +85,11 @@ void MediaPlayer::setFileName(const QString& pad)
     m_houdt = true;
     const QString soort = bestand.suffix().toLower();
     if (soort == QLatin1String("mid") || soort == QLatin1String("midi")) {
-        // A tune is small: read and checked at once, so a broken one never reaches the synthesizer.
+        // A tune is small: read and checked at once, so a broken one, or one too large to be a
+        // tune, never reaches the synthesizer.
         m_route = Route::Midi;
-        QFile f(pad);
-        m_fout = !f.open(QIODevice::ReadOnly);
-        if (!m_fout)
-            m_midi = f.readAll();
-        m_fout = m_fout || !Midi::lees(m_midi, &m_instrumenten);
+        m_midi = Midi::leesBestand(pad);
+        m_fout = !Midi::lees(m_midi, &m_instrumenten);
         return;
     }
     m_route = Route::Clip;

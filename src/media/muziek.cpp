@@ -5,7 +5,6 @@
 #include "schermen.h"
 #include "synthesizer.h"
 
-#include <QFile>
 
 #include <array>
 
@@ -33,9 +32,7 @@ QString deuntje(int n)
 void bereidVoor()
 {
     QList<Midi::Instrument> instrumenten;
-    QFile f(Paden::werkPad(map, startDeuntje));
-    if (f.open(QIODevice::ReadOnly))
-        Midi::lees(f.readAll(), &instrumenten);
+    Midi::lees(Midi::leesBestand(Paden::werkPad(map, startDeuntje)), &instrumenten);
     Synthesizer::programma().bereidVoor(instrumenten);
 }
 

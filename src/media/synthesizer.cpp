@@ -79,10 +79,11 @@ bool lees(const QByteArray& d, QList<Instrument>* instrumenten)
 {
     auto u32 = [&](qsizetype i) { return qFromBigEndian<quint32>(d.constData() + i); };
     auto u16 = [&](qsizetype i) { return qFromBigEndian<quint16>(d.constData() + i); };
-    if (d.size() < 14 || !d.startsWith("MThd") || u32(4) < 6)
+    if (d.size() < 14 || d.size() > grootsteBestand || !d.startsWith("MThd") || u32(4) < 6)
         return false;
     const int sporen = u16(10);
-    if (sporen < 1 || u16(8) > 2 || u16(12) == 0)
+    // A division in SMPTE frames (its top bit set) is a time the synthesizer cannot play.
+    if (sporen < 1 || u16(8) > 2 || u16(12) == 0 || (u16(12) & 0x8000) != 0)
         return false;
     QList<Instrument> gevonden;
     auto voegToe = [&](const Instrument& i) {
@@ -170,6 +171,14 @@ bool lees(const QByteArray& d, QList<Instrument>* instrumenten)
     if (instrumenten)
         *instrumenten = gevonden;
     return noten;
+}
+
+QByteArray leesBestand(const QString& pad)
+{
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.read(grootsteBestand + 1);
 }
 }
 

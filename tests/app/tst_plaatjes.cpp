@@ -50,7 +50,7 @@ private slots:
             f.write(inhoud);
         }
         Paden::zetProgrammaMap(map.path());
-        const QPixmap plaatje = Plaatjes::LaadPlaatje(QStringLiteral("Beeld"), bestand);
+        const QPixmap plaatje = Plaatjes::LaadPlaatje(QStringLiteral("Beeld"), bestand).beeld;
         Paden::zetProgrammaMap(QStringLiteral(TEST_PROGRAMMAMAP));
         QCOMPARE(plaatje.isNull(), leeg);
         Afbeelding controle(nullptr, QStringLiteral("img"), {0, 0, 300, 300});
@@ -96,11 +96,14 @@ private slots:
     }
 
     // Pictures prepared ahead for a page that may come next: what a later load gives, and the
-    // copy scaled to the box, always come from what the file holds at that load.
+    // copy scaled to the box that comes with it, always come from what the file holds at that
+    // load. An opaque picture with an alpha channel is one whose pixmap Qt makes as a converted
+    // copy, not sharing the stored picture's pixels.
     void voorbereidPlaatje_data()
     {
         QTest::addColumn<QString>("geval");
         QTest::newRow("ongewijzigd") << "ongewijzigd";
+        QTest::newRow("ondoorzichtig met alfakanaal") << "alfa";
         QTest::newRow("gewijzigd na de voorbereiding") << "gewijzigd";
         QTest::newRow("weg na de voorbereiding") << "weg";
         QTest::newRow("kapot na de voorbereiding") << "kapot";
@@ -113,7 +116,7 @@ private slots:
         const QString pad = map.filePath(QStringLiteral("v.png"));
         // Left half one colour, right half another: a copy drawn mirrored or shifted shows it.
         auto schrijf = [&](QColor links, QColor rechts) {
-            QImage b(40, 20, QImage::Format_RGB32);
+            QImage b(40, 20, geval == QLatin1String("alfa") ? QImage::Format_ARGB32 : QImage::Format_RGB32);
             b.fill(links);
             for (int y = 0; y < 20; ++y)
                 for (int x = 20; x < 40; ++x)
@@ -125,6 +128,8 @@ private slots:
         };
         if (geval != QLatin1String("nieuw"))
             schrijf(Qt::red, Qt::blue);
+        if (geval == QLatin1String("alfa"))
+            QVERIFY(QImage(pad).hasAlphaChannel());
         const QSize box(20, 10);
         Plaatjes::bereidVoor({{pad, box}});
         Plaatjes::wachtOpVoorbereiding();
@@ -142,27 +147,99 @@ private slots:
             f.write("geen plaatje meer");
             f.close();
         }
-        const QPixmap plaatje = Plaatjes::laadBestand(pad);
+        const Plaatjes::Plaatje plaatje = Plaatjes::laad(pad);
         Afbeelding controle(nullptr, QStringLiteral("img"), {0, 0, 300, 150});
         QCOMPARE(controle.size(), box);
         controle.zetPlaatje(plaatje);
         if (geval == QLatin1String("weg") || geval == QLatin1String("kapot")) {
             QVERIFY(plaatje.isNull());
+            QVERIFY(plaatje.opMaat.isNull());
             QVERIFY(!controle.heeftPlaatje());
             QVERIFY(controle.grab().toImage().pixelColor(10, 5) != QColor(Qt::red));
             QVERIFY(Testhulp::meldingen().isEmpty());
             return;
         }
-        QCOMPARE(plaatje.size(), QSize(40, 20));
-        QCOMPARE(plaatje.toImage().pixelColor(5, 10), links);
-        QCOMPARE(plaatje.toImage().pixelColor(35, 10), rechts);
+        QCOMPARE(plaatje.beeld.size(), QSize(40, 20));
+        QCOMPARE(plaatje.beeld.toImage().pixelColor(5, 10), links);
+        QCOMPARE(plaatje.beeld.toImage().pixelColor(35, 10), rechts);
         // The copy for the box is only there for the very picture it was made from.
-        const QPixmap kopie = Plaatjes::opMaat(plaatje, box);
-        QCOMPARE(kopie.isNull(), geval != QLatin1String("ongewijzigd"));
+        const bool metKopie = geval == QLatin1String("ongewijzigd") || geval == QLatin1String("alfa");
+        QCOMPARE(plaatje.opMaat.isNull(), !metKopie);
+        if (metKopie) {
+            QCOMPARE(plaatje.opMaat.size(), box);
+            QCOMPARE(plaatje.opMaat.toImage().pixelColor(3, 5), links);
+            QCOMPARE(plaatje.opMaat.toImage().pixelColor(16, 5), rechts);
+        }
         // Drawn, with or without a copy, the control shows the file as it is now.
         const QImage getekend = controle.grab().toImage();
         QCOMPARE(getekend.pixelColor(3, 5), links);
         QCOMPARE(getekend.pixelColor(16, 5), rechts);
+    }
+
+    // A picture of any size prepared for its box keeps at least that copy in the store, within
+    // the store's limit (16 MB: 4 bytes a pixel, so 4,194,304 pixels). A full-page picture (as
+    // Beeld/sterren.gif, 1608 x 1122, or Beeld5/heelal15.jpg, 1618 x 1122) with its copy at the
+    // design size or at full HD fits whole; a picture larger than the store keeps its copy alone;
+    // a copy larger than the store is not kept, and the page then draws the picture stretched.
+    void grootPlaatje_data()
+    {
+        QTest::addColumn<QSize>("grootte");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<bool>("metKopie");
+        QTest::newRow("hele pagina, ontwerpmaat") << QSize(1618, 1122) << QSize(809, 561) << true;
+        QTest::newRow("hele pagina, full HD") << QSize(1618, 1122) << QSize(1554, 1078) << true;
+        QTest::newRow("groter dan de opslag") << QSize(2600, 1700) << QSize(809, 561) << true;
+        QTest::newRow("kopie groter dan de opslag") << QSize(1618, 1122) << QSize(2200, 2000) << false;
+    }
+    void grootPlaatje()
+    {
+        QFETCH(QSize, grootte);
+        QFETCH(QSize, box);
+        QFETCH(bool, metKopie);
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("pagina.jpg"));
+        QImage b(grootte, QImage::Format_RGB32);
+        b.fill(QColor(20, 40, 120));
+        QVERIFY(b.save(pad, "JPEG", 50));
+        Plaatjes::bereidVoor({{pad, box}});
+        Plaatjes::wachtOpVoorbereiding();
+        QVERIFY(Plaatjes::opgeslagenBytes() <= Plaatjes::limietBytes());
+        for (int keer = 0; keer < 2; ++keer) {
+            const Plaatjes::Plaatje plaatje = Plaatjes::laad(pad);
+            QCOMPARE(plaatje.beeld.size(), grootte);
+            QCOMPARE(plaatje.opMaat.isNull(), !metKopie);
+            if (metKopie)
+                QCOMPARE(plaatje.opMaat.size(), box);
+            QVERIFY(Plaatjes::opgeslagenBytes() <= Plaatjes::limietBytes());
+        }
+    }
+
+    // A page whose full-page picture and other pictures are more than the store holds (as on a
+    // full-HD screen Beeld5/kijken1.jpg with three others, the first prepared): the store gives up
+    // pictures before their copies, so every picture of the page comes with its copy.
+    void paginaMeerDanDeOpslag()
+    {
+        QTemporaryDir map;
+        QList<Plaatjes::Voorbereiding> pagina;
+        auto maak = [&](const QString& naam, QSize grootte, QSize box) {
+            QImage b(grootte, QImage::Format_RGB32);
+            b.fill(QColor(30, 60, 90));
+            QVERIFY(b.save(map.filePath(naam), "JPEG", 50));
+            pagina.append({map.filePath(naam), box});
+        };
+        maak(QStringLiteral("achtergrond.jpg"), QSize(1602, 1122), QSize(1515, 1061));
+        for (int i = 0; i < 3; ++i)
+            maak(QStringLiteral("foto%1.jpg").arg(i), QSize(740, 1252), QSize(350, 592));
+        // Together 27.2 MB of pictures and copies for a store of 16.8 MB.
+        Plaatjes::bereidVoor(pagina);
+        Plaatjes::wachtOpVoorbereiding();
+        QVERIFY(Plaatjes::opgeslagenBytes() <= Plaatjes::limietBytes());
+        for (const auto& v : pagina) {
+            const Plaatjes::Plaatje plaatje = Plaatjes::laad(v.pad);
+            QVERIFY2(!plaatje.isNull(), qPrintable(v.pad));
+            QCOMPARE(plaatje.opMaat.size(), v.maat);
+        }
+        QVERIFY(Plaatjes::opgeslagenBytes() <= Plaatjes::limietBytes());
     }
 
     // However many pictures are prepared or loaded, the store keeps to its limit.

@@ -1,4 +1,4 @@
-// Fuzzing the word file. Built with clang's libFuzzer (tools/fuzz/fuzz_woordenlijst.sh) it
+// Fuzzing the word file. Built with clang's libFuzzer (tools/fuzz/fuzz.sh woordenlijst) it
 // explores inputs; built without it, it replays the files it is given (tests/fuzzherhaling.cpp),
 // as the test suite does with the small corpus beside this file. Every input is written as
 // Data/woordenlijst.txt, read, and loaded into the glossary screen, where a few letters of it are

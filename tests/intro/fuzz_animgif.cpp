@@ -1,4 +1,4 @@
-// Fuzzing the GIF frame splitter. Built with clang's libFuzzer (tools/fuzz/fuzz_animgif.sh) it
+// Fuzzing the GIF frame splitter. Built with clang's libFuzzer (tools/fuzz/fuzz.sh animgif) it
 // explores inputs; built without it, it replays the files it is given (tests/fuzzherhaling.cpp),
 // as the test suite does with the small corpus beside this file. Every input must give a picture, a message or an
 // error, never a crash, a read past the buffer or a hang.

@@ -344,6 +344,11 @@ private slots:
         QTest::newRow("zonder noten")
             << QByteArray::fromHex("4d546864000000060000000101e04d54726b0000000400ff2f00") << false;
         QTest::newRow("tekst") << QByteArray("MThd? nee, dit is gewoon tekst\n") << false;
+        // Timed in SMPTE frames (25 frames of 40 ticks a second), which FluidSynth does not play.
+        QByteArray smpte = kort;
+        smpte[12] = char(0xE7);
+        smpte[13] = char(40);
+        QTest::newRow("SMPTE-tijd") << smpte << false;
     }
     void midiLezen()
     {
@@ -372,6 +377,41 @@ private slots:
         for (int i = 0; i < verwacht.size(); ++i) {
             QCOMPARE(instrumenten[i].bank, verwacht[i].bank);
             QCOMPARE(instrumenten[i].programma, verwacht[i].programma);
+        }
+    }
+
+    // A tune file of up to 1 MB (1,048,576 bytes) is read; a larger one, however well-formed,
+    // counts as broken: the player holds nothing (state 6), also after play.
+    void grootsteDeuntje_data()
+    {
+        QTest::addColumn<int>("grootte");
+        QTest::addColumn<int>("toestand");
+        QTest::newRow("1 MB") << 1024 * 1024 << int(MediaPlayer::Gestopt);
+        QTest::newRow("1 MB en 1 byte") << 1024 * 1024 + 1 << int(MediaPlayer::Leeg);
+    }
+    void grootsteDeuntje()
+    {
+        QFETCH(int, grootte);
+        QFETCH(int, toestand);
+        // One track: a text event that fills the file, one note, the end of the track.
+        const int tekst = grootte - 40;
+        QByteArray spoor = QByteArray::fromHex("00ff01");
+        spoor += char(0x80 | (tekst >> 14)) + QByteArray(1, char(0x80 | ((tekst >> 7) & 0x7F))) + char(tekst & 0x7F);
+        spoor += QByteArray(tekst, 'a') + QByteArray::fromHex("00903c64" "60803c00" "00ff2f00");
+        QByteArray bestand = QByteArray::fromHex("4d546864000000060000000101e04d54726b");
+        const quint32 lengte = qToBigEndian(quint32(spoor.size()));
+        bestand.append(reinterpret_cast<const char*>(&lengte), 4).append(spoor);
+        QCOMPARE(bestand.size(), grootte);
+
+        Testhulp::Werkmap w;
+        w.schrijf(QStringLiteral("Geluid/groot.mid"), bestand);
+        MediaPlayer p(nullptr, QStringLiteral("p"));
+        p.setFileName(w.map.filePath(QStringLiteral("Geluid/groot.mid")));
+        QCOMPARE(p.PlayState(), toestand);
+        if (toestand == MediaPlayer::Leeg) {
+            p.Play();
+            QTest::qWait(100);
+            QCOMPARE(p.PlayState(), toestand);
         }
     }
 };

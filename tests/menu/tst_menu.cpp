@@ -164,7 +164,7 @@ private slots:
         QFETCH(QString, bestand);
         auto* a = Schermen::laad(scherm)->findChild<Afbeelding*>(control);
         QVERIFY(a && a->heeftPlaatje());
-        const QImage verwacht = Plaatjes::LaadPlaatje(QStringLiteral("Beeld"), bestand).toImage();
+        const QImage verwacht = Plaatjes::LaadPlaatje(QStringLiteral("Beeld"), bestand).beeld.toImage();
         QVERIFY(!verwacht.isNull());
         QCOMPARE(a->plaatje().toImage(), verwacht);
     }

@@ -1,4 +1,4 @@
-// Fuzzing the question bank's reader. Built with clang's libFuzzer (tools/fuzz/fuzz_vragen.sh) it
+// Fuzzing the question bank's reader. Built with clang's libFuzzer (tools/fuzz/fuzz.sh vragen) it
 // explores inputs; built without it, it replays the files it is given (tests/fuzzherhaling.cpp),
 // as the test suite does with the small corpus beside this file. Every input is read as a bank;
 // then every topic is played at both levels with a seeded draw, each question answered. No input

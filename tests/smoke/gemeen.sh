@@ -1,13 +1,18 @@
 # What the real-window tests share; sourced after `set -u`. The caller sets $werk to a folder of
 # its own (the program's output goes to $werk/log).
 
-# Starts openbox, then the program from its folder (first argument): sets $wm and $programma.
+# Starts openbox, then the program (its folder first) from its own folder, or from the folder
+# given second, with what follows as arguments of env (settings for the program alone): sets $wm
+# and $programma.
 start_programma() {
     openbox >/dev/null 2>&1 &
     wm=$!
     sleep 1
-    cd "$1" || exit 1
-    ./sterrenpad >"$werk/log" 2>&1 &
+    map=$1
+    cd "${2:-$1}" || exit 1
+    shift
+    [ $# -eq 0 ] || shift
+    env "$@" "$map/sterrenpad" >"$werk/log" 2>&1 &
     programma=$!
 }
 

@@ -1,7 +1,10 @@
 #!/bin/sh
-# Starts the real program in a real window (Xvfb with the openbox window manager) from its own
-# folder, waits for the main menu, closes it with Alt+F4 and expects the program to end by itself
-# after the farewell screen.
+# Starts the real program in a real window (Xvfb with the openbox window manager), waits for the
+# main menu, closes it with Alt+F4 and expects the program to end by itself after the farewell
+# screen. It is started from a pupil's home folder that holds a temp.gif of the pupil's own, with
+# a folder of the pupil's where the per-user working folder's link to the tunes belongs: the
+# program works from a private temporary folder, leaves the pupil's files alone, and the
+# temporary folder is gone once the program has ended.
 set -u
 programmamap=$1
 werk=$(mktemp -d)
@@ -30,7 +33,15 @@ splash_te_zien() {
     return 1
 }
 
-start_programma "$programmamap"
+thuis="$werk/thuis"
+mkdir -p "$thuis/.cache/sterrenpad/Geluid" "$werk/tmp"
+echo "van de leerling" >"$thuis/temp.gif"
+echo "eigen deuntje" >"$thuis/.cache/sterrenpad/Geluid/eigen.mid"
+leerling_ongemoeid() {
+    [ "$(cat "$thuis/temp.gif")" = "van de leerling" ] || fout "temp.gif van de leerling is veranderd of weg"
+    [ "$(cat "$thuis/.cache/sterrenpad/Geluid/eigen.mid")" = "eigen deuntje" ] || fout "eigen.mid is veranderd"
+}
+start_programma "$programmamap" "$thuis" -u XDG_CACHE_HOME HOME="$thuis" TMPDIR="$werk/tmp"
 
 i=0
 until splash_te_zien; do
@@ -41,6 +52,12 @@ echo "openingsscherm gezien"
 wacht_op_venster 'KOSMIDO - MENU' 6 || fout "het intro verschijnt niet"
 wacht_op_venster 'STERRENPAD - MENU' 8 || fout "het menu verschijnt niet"
 echo "menu gezien"
+werkmap=$(readlink "/proc/$programma/cwd")
+case "$werkmap" in "$werk"/tmp/sterrenpad-??????) ;; *) fout "het programma werkt in '$werkmap'" ;; esac
+[ "$(stat -c %a "$werkmap")" = 700 ] || fout "de tijdelijke werkmap is niet 0700"
+[ -z "$(ls -A "$werkmap" | grep -vx -e Geluid -e Beeld2 -e Data)" ] || fout "in de werkmap staat $(ls -A "$werkmap")"
+leerling_ongemoeid
+echo "tijdelijke werkmap in orde"
 # The window manager turns Alt+F4 into a close request; on a busy machine the key may come
 # before the window has the focus, so it is tried a few times.
 gesloten=nee
@@ -55,3 +72,9 @@ done
 [ "$gesloten" = ja ] || wacht_op_venster '^  STERRENPAD$' 1 || fout "het afscheidsscherm verschijnt niet"
 echo "afscheid gezien"
 wacht_op_einde
+leerling_ongemoeid
+# (Qt and the sound libraries keep their own things in TMPDIR.)
+for over in "$werk"/tmp/sterrenpad-*; do
+    [ ! -e "$over" ] || fout "na het einde staat nog $over, met: $(ls -A "$over")"
+done
+echo "tijdelijke werkmap opgeruimd"
