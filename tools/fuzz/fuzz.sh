@@ -3,7 +3,7 @@
 # starting from the corpus the test suite replays:
 #   tools/fuzz/fuzz.sh animgif [seconds]        the GIF frame splitter (tests/intro)
 #   tools/fuzz/fuzz.sh woordenlijst [seconds]   the word file, reader and glossary screen (tests/glossary)
-#   tools/fuzz/fuzz.sh midi [seconds]           the tune reader, and the synthesizer for what it accepts (tests/media)
+#   tools/fuzz/fuzz.sh midi [seconds]           the tune reader, and the synthesizer for what it accepts (tests/sound)
 #   tools/fuzz/fuzz.sh vragen [seconds]         the question bank, reader and the draw of a round (tests/quiz)
 # 60 seconds unless told. Needs Debian's clang and libclang-rt-14-dev besides the packages of
 # debian-packages.txt. New inputs go to a temporary folder, named at the end.
@@ -12,7 +12,7 @@ hier=$(cd "$(dirname "$0")/../.." && pwd)
 case "${1:-}" in
     animgif) map=tests/intro; lengte=4096 ;;
     woordenlijst) map=tests/glossary; lengte=4096 ;;
-    midi) map=tests/media; lengte=8192 ;;
+    midi) map=tests/sound; lengte=8192 ;;
     vragen) map=tests/quiz; lengte=16384 ;;
     *) echo "gebruik: $0 animgif|woordenlijst|midi|vragen [seconden]" >&2; exit 2 ;;
 esac

@@ -2,7 +2,7 @@
 """Draws the program's toolbar icons, the Delvora logo and the hand cursor as SVG,
 and the program's own icon for the menu entry.
 
-Writes into src/app/iconen/ and pakket/sterrenpad.svg (or all into the folder
+Writes into src/controls/iconen/ and pakket/sterrenpad.svg (or all into the folder
 given as the first argument).
 Everything is drawn here from scratch; the files only use what Qt Svg renders
 (SVG Tiny 1.2: paths, basic shapes, gradients, groups, transforms).
@@ -15,7 +15,7 @@ import os
 import sys
 
 HIER = os.path.dirname(os.path.abspath(__file__))
-STANDAARD_DOEL = os.path.normpath(os.path.join(HIER, "..", "..", "src", "app", "iconen"))
+STANDAARD_DOEL = os.path.normpath(os.path.join(HIER, "..", "..", "src", "controls", "iconen"))
 # The program's own icon goes with the package files.
 PROGRAMMA_ICOON = os.path.normpath(os.path.join(HIER, "..", "..", "pakket", "sterrenpad.svg"))
 

@@ -9,5 +9,5 @@ bouw=${TMPDIR:-/tmp}/iconen_voorbeeld_bouw
 uit=${1:-/tmp/iconen_voorbeeld.png}
 cmake -S "$hier/voorbeeld" -B "$bouw" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$bouw" >/dev/null
-QT_QPA_PLATFORM=offscreen "$bouw/iconen_voorbeeld" "$hier/../../src/app/iconen" "$uit"
+QT_QPA_PLATFORM=offscreen "$bouw/iconen_voorbeeld" "$hier/../../src/controls/iconen" "$uit"
 echo "$uit"

@@ -1,4 +1,4 @@
-// Renders every SVG of src/app/iconen with QSvgRenderer at the sizes the program
+// Renders every SVG of src/controls/iconen with QSvgRenderer at the sizes the program
 // uses (and at twice those sizes for HiDPI screens) and puts them on one sheet.
 // Usage: iconen_voorbeeld <map met svg-bestanden> <uitvoer.png>
 #include <QDir>
