@@ -22,6 +22,7 @@
 #include "menuschermen.h"
 #include "muziek.h"
 #include "opstart.h"
+#include "programma.h"
 #include "paden.h"
 #include "schermen.h"
 
@@ -311,6 +312,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     Opstart::naDeToepassing();
+    Programma programma;
     const QStringList args = app.arguments();
     if (args.size() < 3) {
         std::fprintf(stderr, "usage: sterrenbank gif|wandel|stil|muziek N\n");

@@ -3,6 +3,7 @@
 #include "alleschermen.h"
 #include "muziek.h"
 #include "opstart.h"
+#include "programma.h"
 #include "schermen.h"
 #include "werkmap.h"
 
@@ -34,6 +35,9 @@ int main(int argc, char* argv[])
     // Hiding a screen ends nothing; the program ends when no screen is loaded any more.
     app.setQuitOnLastWindowClosed(false);
 
+    // The registry, the picture store, the sound and the other long-lived parts, until the
+    // application object goes.
+    Programma programma;
     registreerAlleSchermen();
     Schermen::toon(QStringLiteral("frmIntro"));
     // The tunes' synthesizer loads on a worker thread while the splash (3 s) and the intro are on
