@@ -115,7 +115,8 @@ std::optional<Uitspraaklijst> Uitspraaklijst::lees(const QString& inhoud, QStrin
         r.tekst = regel.left(teken).trimmed();
         if (r.tekst.startsWith(u'~')) {
             r.tekst = r.tekst.mid(1).trimmed();
-            r.patroon = QRegularExpression(r.tekst, QRegularExpression::UseUnicodePropertiesOption);
+            r.patroon.setPattern(r.tekst);
+            r.patroon.setPatternOptions(QRegularExpression::UseUnicodePropertiesOption);
             if (r.tekst.isEmpty() || !r.patroon.isValid())
                 return weigerRegel(QStringLiteral("geen geldig patroon"));
             if (r.patroon.match(QString()).hasMatch())
@@ -172,10 +173,18 @@ Voorleestekst Uitspraaklijst::pasToe(const QString& tekst) const
         for (const Regel& r : m_regels) {
             int lengte = 0;
             QString zeg;
-            if (r.patroon.pattern().isEmpty()) {
-                if (QStringView(tekst).mid(i).startsWith(r.tekst)) {
+            if (!r.isPatroon()) {
+                const QStringView hier = QStringView(tekst).mid(i);
+                if (hier.startsWith(r.tekst)) {
                     lengte = int(r.tekst.size());
                     zeg = r.zeg;
+                } else if (r.tekst.front().isLower() && !hier.isEmpty() && hier.front() == r.tekst.front().toUpper() &&
+                           hier.mid(1).startsWith(QStringView(r.tekst).mid(1))) {
+                    // At the start of a sentence.
+                    lengte = int(r.tekst.size());
+                    zeg = r.zeg;
+                    if (!zeg.isEmpty())
+                        zeg[0] = zeg[0].toUpper();
                 }
             } else {
                 const QRegularExpressionMatch m =

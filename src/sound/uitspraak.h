@@ -45,14 +45,16 @@ struct Voorleestekst {
 // A text matches where it stands on its own: where it begins or ends with a letter or digit,
 // no letter or digit may stand directly before or after it. Case counts. At every place the
 // longest match wins (the first entry of the list between two of equal length); what is said
-// instead is not looked at again.
+// instead is not looked at again. A text that begins with a small letter also matches with a
+// capital in its place, as at the start of a sentence.
 class Uitspraaklijst {
 public:
     struct Regel {
         QString tekst;  // the text, or the pattern of a "~" line
         QString zeg;
-        QRegularExpression patroon;  // valid for a "~" line only
+        QRegularExpression patroon;  // of a "~" line only
         int regelnummer = 0;
+        bool isPatroon() const { return !patroon.pattern().isEmpty(); }
     };
 
     // The list the program ships (compiled in).

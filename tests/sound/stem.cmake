@@ -14,3 +14,5 @@ function(sp_stemtest naam)
 endfunction()
 
 sp_stemtest(tst_stem)
+sp_stemtest(tst_voorleesteksten)
+sp_stemtest(tst_uitspraak)
