@@ -166,11 +166,16 @@ Voorleestekst Uitspraaklijst::pasToe(const QString& tekst) const
     Voorleestekst v;
     v.origineel = tekst;
     const int n = int(tekst.size());
+    // A pattern's next match from where the text was last searched: there is none between.
+    std::vector<std::optional<QRegularExpressionMatch>> volgende(size_t(m_regels.size()));
     int i = 0;
     while (i < n) {
         int besteLengte = 0;
         QString besteZeg;
-        for (const Regel& r : m_regels) {
+        // Inside a word nothing stands on its own: no entry needs to be tried there.
+        const bool binnenWoord = i > 0 && woordteken(tekst[i]) && woordteken(tekst[i - 1]);
+        for (qsizetype k = 0; k < m_regels.size() && !binnenWoord; ++k) {
+            const Regel& r = m_regels[k];
             int lengte = 0;
             QString zeg;
             if (!r.isPatroon()) {
@@ -187,12 +192,12 @@ Voorleestekst Uitspraaklijst::pasToe(const QString& tekst) const
                         zeg[0] = zeg[0].toUpper();
                 }
             } else {
-                const QRegularExpressionMatch m =
-                    r.patroon.match(tekst, i, QRegularExpression::NormalMatch,
-                                    QRegularExpression::AnchorAtOffsetMatchOption);
-                if (m.hasMatch()) {
-                    lengte = int(m.capturedLength());
-                    zeg = vulIn(r.zeg, m);
+                std::optional<QRegularExpressionMatch>& m = volgende[size_t(k)];
+                if (!m || (m->hasMatch() && m->capturedStart() < i))
+                    m = r.patroon.match(tekst, i);
+                if (m->hasMatch() && m->capturedStart() == i) {
+                    lengte = int(m->capturedLength());
+                    zeg = vulIn(r.zeg, *m);
                 }
             }
             if (lengte > besteLengte && losStaand(tekst, i, lengte)) {
