@@ -180,6 +180,10 @@ void TstUitspraak::klanken_data()
                           << QStringLiteral("79 na Christus");
     QTest::newRow("bv.") << QStringLiteral("bv. Mars") << QStringLiteral("b'EIv,O:rbe:lt m'Ars")
                          << QStringLiteral("bijvoorbeeld Mars");
+    QTest::newRow("Esc") << QStringLiteral("druk op Esc") << QStringLiteral("dr'8k_! _|Op _|Isk'e:p")
+                         << QStringLiteral("druk op iskeep");
+    QTest::newRow("F9") << QStringLiteral("druk op F9") << QStringLiteral("dr'8k_! _|Op _!'Ef n'e:Q@n")
+                        << QStringLiteral("druk op ef negen");
     QTest::newRow("USGS") << QStringLiteral("USGS") << QStringLiteral("_|y _!'Es Q'e: _!'Es") << QStringLiteral("u es gee es");
 
     // Numbers.
