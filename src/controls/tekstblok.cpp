@@ -100,6 +100,7 @@ QList<QRectF> Tekstblok::woordvlakken(int begin, int lengte) const
     if (lengte <= 0)
         return vlakken;
     const int einde = begin + lengte;
+    const qreal rand = Voorlezen::randVan(font());
     int alineaBegin = 0;  // where the paragraph being laid out starts in the whole text
     legUit(m_tekst, font(), width(), [&](QTextLayout& layout) {
         const int alineaEinde = alineaBegin + int(layout.text().size());
@@ -109,8 +110,8 @@ QList<QRectF> Tekstblok::woordvlakken(int begin, int lengte) const
             const int tot = std::min(einde, alineaBegin + lijn.textStart() + lijn.textLength());
             if (van >= tot)
                 continue;
-            const qreal links = lijn.cursorToX(van - alineaBegin);
-            const qreal rechts = lijn.cursorToX(tot - alineaBegin);
+            const qreal links = lijn.cursorToX(van - alineaBegin) - rand;
+            const qreal rechts = lijn.cursorToX(tot - alineaBegin) + rand;
             vlakken.append(QRectF(lijn.x() + links, lijn.y(), rechts - links, lijn.height()));
         }
         alineaBegin = alineaEinde + 1;  // past the line break

@@ -33,8 +33,8 @@ public:
     static QList<Letterplek> letters(const QString& tekst, const QFont& lettertype, qreal breedte);
 
     // The word being read aloud, [begin, begin + lengte) of the text: a background of the
-    // given colour behind it, one rectangle per line it takes, as high as the line; the letters
-    // stay where they are. Lengte 0 takes the mark away.
+    // given colour behind it, one rectangle per line it takes, as high as the line and a little
+    // wider than the word (Voorlezen::randVan); the letters stay where they are. Lengte 0 takes the mark away.
     void markeer(int begin, int lengte, const QColor& kleur);
     // Those rectangles in the block's own pixels (empty without a word).
     QList<QRectF> woordvlakken(int begin, int lengte) const;

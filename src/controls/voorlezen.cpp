@@ -321,6 +321,13 @@ Doel doelVoorToets(QWidget* focus)
     return {nullptr, tekst, focus};
 }
 
+qreal randVan(const QFont& lettertype)
+{
+    // A quarter of a blank: enough for the letters that reach past their place (a w, an f), and
+    // well short of the word beside it.
+    return QFontMetricsF(lettertype).horizontalAdvance(QLatin1Char(' ')) / 4;
+}
+
 QColor markeerkleur(const QColor& tekst)
 {
     // Light text (yellow, light grey) on the dark pages; dark text (red, blue, black) on the
@@ -384,7 +391,8 @@ QList<QRectF> labelvlakken(const QLabel* label, int begin, int lengte)
             links += (vak.width() - lijn.horizontalAdvance()) / 2;
         const qreal x1 = lijn.cursorToX(van);
         const qreal x2 = lijn.cursorToX(tot);
-        vlakken.append(QRectF(links + x1, boven + lijn.y(), x2 - x1, lijn.height()));
+        const qreal rand = randVan(label->font());
+        vlakken.append(QRectF(links + x1 - rand, boven + lijn.y(), x2 - x1 + 2 * rand, lijn.height()));
     }
     return vlakken;
 }
@@ -412,10 +420,8 @@ bool Voorleesbediening::eventFilter(QObject* o, QEvent* e)
     case QEvent::KeyPress: {
         if (!o->isWidgetType())
             break;
-        QWidget* focus = QApplication::focusWidget();
-        // Once per key: where it was sent first.
-        if (o != focus && (focus || !static_cast<QWidget*>(o)->isWindow()))
-            break;
+        // The first widget the key reaches: a key that is taken here goes no further.
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(o);
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->modifiers() & ~Qt::KeypadModifier)
             break;
@@ -424,7 +430,7 @@ bool Voorleesbediening::eventFilter(QObject* o, QEvent* e)
             break;
         if (k->key() == Voorlezen::leestoets) {
             if (!k->isAutoRepeat()) {
-                const Voorlezen::Doel doel = Voorlezen::doelVoorToets(focus ? focus : static_cast<QWidget*>(o));
+                const Voorlezen::Doel doel = Voorlezen::doelVoorToets(focus);
                 if (doel.gelezen && v->leest() == doel.gelezen)
                     v->stop();
                 else if (!doel.tekst.trimmed().isEmpty())

@@ -58,6 +58,9 @@ Doel doelVoorToets(QWidget* focus);
 // The background behind the word being read, for text of this colour: dark blue behind light
 // text, light cyan behind dark text.
 QColor markeerkleur(const QColor& tekst);
+// How far the mark reaches past its word's letters on each side, in text of this font.
+qreal randVan(const QFont& lettertype);
+
 // The word marked now in a control: its place in the text, lengte 0 when none.
 struct Markering {
     int begin = 0;
@@ -66,7 +69,8 @@ struct Markering {
 Markering markering(const QWidget* control);
 
 // The rectangles, in the label's pixels, of [begin, begin + lengte) of a plain-text label's
-// text, laid out as the label paints it: one per line the piece takes, as high as the line.
+// text, laid out as the label paints it: one per line the piece takes, as high as the line,
+// widened by randVan on each side.
 QList<QRectF> labelvlakken(const QLabel* label, int begin, int lengte);
 }
 

@@ -46,9 +46,12 @@ QList<Woord> woordenVan(const QString& tekst)
     for (auto it = stuk.globalMatch(tekst); it.hasNext();) {
         const auto m = it.next();
         int b = int(m.capturedStart()), e = int(m.capturedEnd());
-        while (e > b && rand.contains(tekst[e - 1]) && tekst[e - 1] != QLatin1Char('\''))
+        // A leading apostrophe is kept in 's, 't and 'n; any other is a quotation mark.
+        const bool elisie = e - b == 2 && (tekst[b] == QLatin1Char('\'') || tekst[b] == QChar(0x2019)) &&
+                            QStringLiteral("stn").contains(tekst[b + 1]);
+        while (e > b && rand.contains(tekst[e - 1]))
             --e;
-        while (b < e && rand.contains(tekst[b]))
+        while (!elisie && b < e && rand.contains(tekst[b]))
             ++b;
         if (b < e && tekst.mid(b, e - b).contains(inhoud))
             woorden.append({b, tekst.mid(b, e - b)});
@@ -83,6 +86,7 @@ QRect vlakVan(const QImage& beeld, const QColor& kleur)
 struct Opname {
     QList<Voorlezen::Markering> woorden;
     QList<QImage> beelden;
+    QList<int> schuif;  // of a sheet: where it was scrolled to in each picture
     float muziekTijdens = -1;
     bool geeindigd = false;
 };
@@ -105,6 +109,8 @@ Opname neemOp(QWidget* control, const std::function<void()>& begin, int maxMs,
             return;
         o.woorden.append({b, l});
         o.beelden.append(vlakVanControl(control)->grab().toImage());
+        if (auto* blad = qobject_cast<QPlainTextEdit*>(control))
+            o.schuif.append(blad->verticalScrollBar()->value());
         if (o.muziekTijdens < 0)
             o.muziekTijdens = Synthesizer::vanHetProgramma()->versterking();
     });
@@ -209,13 +215,15 @@ void TstVoorlezen::vergelijk(QWidget* control, const QString& tekst, const Opnam
             }
         } else if (blad) {
             // The sheet's own layout: the word from its first to its last character, in view.
+            blad->verticalScrollBar()->setValue(o.schuif[i]);
             QTextCursor c(blad->document());
             c.setPosition(m.begin);
             const QRect links = blad->cursorRect(c);
             c.setPosition(m.begin + m.lengte);
             const QRect rechts = blad->cursorRect(c);
             QVERIFY2(qAbs(merk.left() - links.left()) <= 2 && qAbs(merk.right() - rechts.left()) <= 2, qPrintable(wat));
-            QVERIFY2(merk.top() >= links.top() - 1 && merk.bottom() <= links.bottom() + 1, qPrintable(wat));
+            QVERIFY2(merk.top() >= links.top() - 1 && merk.bottom() <= links.bottom() + 1,
+                     qPrintable(wat + QStringLiteral(" regel %1-%2").arg(links.top()).arg(links.bottom())));
         } else {
             // A label: the mark's edges fall between the letters, never through one, where the
             // word has a blank beside it; and there is ink inside it.
@@ -288,8 +296,12 @@ void TstVoorlezen::leestWoordVoorWoord()
             if (!box)
                 return;
             label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            if (label)
+            if (label) {
                 o = neemOp(label, [&] { klikOp(label); }, 30000);
+                // The label goes with the box.
+                if (o.geeindigd)
+                    vergelijk(label, tekst, o);
+            }
             box->accept();
         });
         Bericht::toon(tekst, QStringLiteral("Sorry vriendje !"), Bericht::Icoon::Waarschuwing);
@@ -298,7 +310,6 @@ void TstVoorlezen::leestWoordVoorWoord()
         QVERIFY(o.geeindigd);
         QCOMPARE(o.muziekTijdens, Voorlezer::muziekTijdensLezen);
         QCOMPARE(Synthesizer::vanHetProgramma()->versterking(), 1.0f);
-        vergelijk(label, tekst, o);
         return;
     }
     QVERIFY(control);
@@ -350,7 +361,7 @@ void TstVoorlezen::stopt()
     if (hoe == QLatin1String("klik")) {
         klikOp(eerste);
     } else if (hoe == QLatin1String("escape")) {
-        QTest::keyClick(pagina, Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : pagina, Qt::Key_Escape);
     } else if (hoe == QLatin1String("pagina")) {
         pagina->imgVerder_Click();
         Testhulp::verwerkWachtrij();
@@ -413,9 +424,10 @@ void TstVoorlezen::bediening()
     QApplication::sendEvent(kop, &tip);
     QCOMPARE(QToolTip::text(), Voorlezen::tip);
     QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
     QHelpEvent tip2(QEvent::ToolTip, QPoint(4, 4), hoofdstuk->mapToGlobal(QPoint(4, 4)));
     QApplication::sendEvent(hoofdstuk, &tip2);
-    QVERIFY(QToolTip::text() != Voorlezen::tip);
+    QVERIFY(!QToolTip::isVisible());
     klikOp(kop);
     QCOMPARE(v()->leest(), kop);
     QTRY_VERIFY_WITH_TIMEOUT(Voorlezen::markering(kop).lengte > 0, 10000);
@@ -449,6 +461,7 @@ void TstVoorlezen::heleOvereenkomst()
         emit v()->woord(blad, w.begin, int(w.tekst.size()));
         o.woorden.append({w.begin, int(w.tekst.size())});
         o.beelden.append(blad->viewport()->grab().toImage());
+        o.schuif.append(blad->verticalScrollBar()->value());
     }
     QVERIFY(blad->verticalScrollBar()->value() > 0);
     vergelijk(blad, tekst, o);
