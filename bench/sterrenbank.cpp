@@ -345,10 +345,10 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     // As the program itself does (see opstart.h).
-    Opstart::kiesVoorStart();
+    Opstart::kiesVensteropslagEnGeheugen();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    Opstart::naDeToepassing();
+    Opstart::beperkTekencache();
     Programma programma;
     const QStringList args = app.arguments();
     if (args.size() < 3) {

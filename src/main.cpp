@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     // How new windows reach the display, and how memory is taken (see opstart.h).
-    Opstart::kiesVoorStart();
+    Opstart::kiesVensteropslagEnGeheugen();
 
     // Reading the font configuration is the largest part of the splash screen's first text; it
     // is done beside the connection to the display, which takes longer.
@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
     lettertypen.join();
     app.setApplicationName(QStringLiteral("Sterrenpad"));
     app.setDesktopFileName(QStringLiteral("sterrenpad"));
-    Opstart::naDeToepassing();
+    Opstart::beperkTekencache();
     // Tunes, clips and the word list are read from the working folder: the start folder when it
     // holds them and is the user's alone, otherwise a folder of our own per user, or a private
     // temporary one that goes again at the end (see werkmap.h).
