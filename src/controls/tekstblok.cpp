@@ -1,7 +1,6 @@
 #include "tekstblok.h"
 
 #include "toetsbediening.h"
-#include "voorlezen.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -41,6 +40,11 @@ Tekstblok::Tekstblok(QWidget* ouder, const QString& naam, const Twips& plek, con
     : QWidget(ouder), m_tekst(tekst), m_kleur(kleur)
 {
     setObjectName(naam);
+    // The text's colour is the block's foreground, as for a label (the mark behind a word is
+    // chosen against it).
+    QPalette kleuren = palette();
+    kleuren.setColor(QPalette::WindowText, kleur);
+    setPalette(kleuren);
     TwipsOmrekening::plaats(this, plek);
     TwipsOmrekening::zetLettertype(this, lettertype);
     Voorlezen::maakLeesbaar(this);

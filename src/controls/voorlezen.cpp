@@ -3,7 +3,6 @@
 #include "bericht.h"
 #include "iconen.h"
 #include "scherm.h"
-#include "tekstblok.h"
 #include "toetsbediening.h"
 #include "twips.h"
 #include "voorlezer.h"
@@ -80,8 +79,8 @@ public:
 
     QString tekst() const
     {
-        if (const auto* blok = qobject_cast<const Tekstblok*>(m_control))
-            return blok->tekst();
+        if (const auto* eigen = dynamic_cast<const Voorlezen::Markeerbaar*>(m_control))
+            return eigen->voorleestekst();
         if (const auto* label = qobject_cast<const QLabel*>(m_control))
             return label->text();
         if (m_blad)
@@ -177,8 +176,8 @@ private:
     {
         m_begin = begin;
         m_lengte = std::max(lengte, 0);
-        if (auto* blok = qobject_cast<Tekstblok*>(m_control)) {
-            blok->markeer(m_begin, m_lengte, Voorlezen::markeerkleur(blok->palette().color(QPalette::WindowText)));
+        if (auto* eigen = dynamic_cast<Voorlezen::Markeerbaar*>(m_control)) {
+            eigen->markeer(m_begin, m_lengte, Voorlezen::markeerkleur(m_control->palette().color(QPalette::WindowText)));
             return;
         }
         if (m_blad) {

@@ -34,7 +34,18 @@ inline const QString leestoetsNaam = QStringLiteral("F9");
 // Whether the program can read aloud now.
 bool kan();
 
-// Makes a control that shows plain text readable: a Tekstblok, a QLabel or a read-only
+// A control of our own that shows text and marks a word in it itself (a lesson text block).
+class Markeerbaar {
+public:
+    virtual QString voorleestekst() const = 0;
+    // Marks [begin, begin + lengte) with a background of this colour; lengte 0 takes it away.
+    virtual void markeer(int begin, int lengte, const QColor& kleur) = 0;
+
+protected:
+    ~Markeerbaar() = default;
+};
+
+// Makes a control that shows plain text readable: a Markeerbaar, a QLabel or a read-only
 // QPlainTextEdit. `tabStop`: the keyboard visits it (a message's text is read from its button).
 void maakLeesbaar(QWidget* control, bool tabStop = true);
 // The control acts on a click of its own (a chapter entry, a topic's caption): the mouse keeps

@@ -146,7 +146,7 @@ const QString frmHelp2::hulptekst = QStringLiteral(
     "Veel succes !");
 
 const QString frmHelp2::voorlezenUitleg = QStringLiteral(
-    "- Wil je een tekst horen? Klik erop, of ga er met de Tab-toets naartoe en druk op %1. Klik nog eens, "
+    "- Wil je een tekst horen? Klik erop, of ga er met de Tab-toets naartoe en druk op F9. Klik nog eens, "
     "of druk op Esc, om te stoppen.");
 
 QString frmHelp2::hulptekstMetVoorlezen()
@@ -154,7 +154,7 @@ QString frmHelp2::hulptekstMetVoorlezen()
     // The help on reading aloud is the last point, before the good wishes.
     QString tekst = hulptekst;
     const QString slot = QStringLiteral("\n\nVeel succes !");
-    return tekst.insert(tekst.lastIndexOf(slot), QLatin1Char('\n') + voorlezenUitleg.arg(Voorlezen::leestoetsNaam));
+    return tekst.insert(tekst.lastIndexOf(slot), QLatin1Char('\n') + voorlezenUitleg);
 }
 
 frmHelp2::frmHelp2()

@@ -51,8 +51,8 @@ public:
     frmHelp2();
 
     static const QString hulptekst;
-    // The help text with a last point on reading aloud (%1: the reading key), when the program
-    // can read aloud.
+    // The help text with a last point on reading aloud (the reading key, Voorlezen::leestoets), when
+    // the program can read aloud.
     static const QString voorlezenUitleg;
     static QString hulptekstMetVoorlezen();
 
