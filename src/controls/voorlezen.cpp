@@ -330,8 +330,10 @@ qreal randVan(const QFont& lettertype)
 QColor markeerkleur(const QColor& tekst)
 {
     // Light text (yellow, light grey) on the dark pages; dark text (red, blue, black) on the
-    // light boxes and backgrounds.
-    return tekst.lightnessF() > 0.45 ? QColor(0x00, 0x00, 0x90) : QColor(0x9C, 0xEC, 0xFF);
+    // light boxes and backgrounds. What counts is how bright the eye finds the colour: pure red is
+    // dark text, for all its lightness.
+    const double helderheid = 0.2126 * tekst.redF() + 0.7152 * tekst.greenF() + 0.0722 * tekst.blueF();
+    return helderheid > 0.5 ? QColor(0x00, 0x00, 0x90) : QColor(0xB0, 0xF0, 0xFF);
 }
 
 Markering markering(const QWidget* control)
