@@ -29,7 +29,6 @@ namespace Voorlezen {
 inline const QString tip = QStringLiteral("Klik: lees voor");
 // The reading key: no screen uses it for anything else.
 constexpr int leestoets = Qt::Key_F9;
-inline const QString leestoetsNaam = QStringLiteral("F9");
 
 // Whether the program can read aloud now.
 bool kan();

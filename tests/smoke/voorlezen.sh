@@ -14,11 +14,6 @@ trap 'rm -rf "$werk"' EXIT
 start_programma "$programmamap"
 
 huidig=""
-toets() {
-    xdotool windowactivate --sync "$huidig" >/dev/null 2>&1
-    sleep 0.4
-    xdotool key --delay 120 "$@"
-}
 # Pixels of the mark behind a word on a dark page (#000090).
 merkpixels() {  # picture
     convert "$1" -fill black +opaque '#000090' -fill white -opaque '#000090' \
