@@ -86,6 +86,9 @@ mkdir -p "$leeg"
 echo "muziek ..." >&2
 (cd "$prog" && "$bank" muziek "$runs") >>"$r" 2>/dev/null
 
+echo "voorlezen ..." >&2
+(cd "$prog" && "$bank" voorlezen "$runs") >>"$r" 2>/dev/null
+
 echo "luidheid ..." >&2
 # Each tune rendered through the program's own synthesizer (same code, settings and gain).
 for tune in "$prog"/Geluid/*.mid; do

@@ -7,6 +7,8 @@
 //                              the resident size after each walk. Needs a real window.
 //   sterrenbank stil SECONDS   processor time of a clip screen and of the orbit screen, idle
 //   sterrenbank muziek RUNS    loading the menu to the start tune playing
+//   sterrenbank voorlezen RUNS a click on a lesson text to the voice's first sound handed to the
+//                              sound output
 
 #include "afbeelding.h"
 #include "animgif.h"
@@ -21,6 +23,7 @@
 #include "mediaplayer.h"
 #include "menuschermen.h"
 #include "muziek.h"
+#include "voorlezer.h"
 #include "opstart.h"
 #include "programma.h"
 #include "paden.h"
@@ -301,6 +304,40 @@ int muziek(int runs)
     }
     return 0;
 }
+
+// ---------------------------------------------------------------- the voice's first sound
+
+int voorlezen(int runs)
+{
+    // As in the program: the voice started while the splash was on screen.
+    Voorlezer* voorlezer = Voorlezer::vanHetProgramma();
+    if (!voorlezer->wachtOpStem(10000))
+        return 1;
+    auto* pagina = Schermen::toon(QStringLiteral("frmBaanrijk2"));
+    auto* tekst = pagina ? pagina->findChild<QWidget*>(QStringLiteral("lbl01")) : nullptr;
+    if (!tekst)
+        return 1;
+    wacht(500);
+    for (int run = -1; run < runs; ++run) {
+        QElapsedTimer t;
+        t.start();
+        QTest::mouseClick(tekst, Qt::LeftButton, {}, QPoint(6, 6));
+        double tot = -1;
+        while (t.elapsed() < 10000) {
+            if (voorlezer->uitgegeven() > 0) {
+                tot = ms(t);
+                break;
+            }
+            wacht(1);
+        }
+        if (run >= 0)
+            std::printf("voorlezen %.1f\n", tot);
+        std::fflush(stdout);
+        voorlezer->stop();
+        wacht(300);
+    }
+    return 0;
+}
 }
 
 int main(int argc, char* argv[])
@@ -315,7 +352,7 @@ int main(int argc, char* argv[])
     Programma programma;
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: sterrenbank gif|wandel|stil|muziek N\n");
+        std::fprintf(stderr, "usage: sterrenbank gif|wandel|stil|muziek|voorlezen N\n");
         return 2;
     }
     // The program folder of the build, with every picture and tune beside the executable.
@@ -336,5 +373,7 @@ int main(int argc, char* argv[])
         return stil(n);
     if (wat == QLatin1String("muziek"))
         return muziek(int(n));
+    if (wat == QLatin1String("voorlezen"))
+        return voorlezen(int(n));
     return 2;
 }

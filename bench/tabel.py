@@ -89,6 +89,10 @@ def main(pad):
     rij("menu load to start tune playing (ms)", spreiding(mu, "{:.0f}"), "—", "—", "≤ 150 ms",
         bool(mu) and min(mu) >= 0 and med(mu) <= 150)
 
+    vo = [float(r[0]) for r in per.get("voorlezen", [])]
+    rij("click on a text to the voice's first sound (ms)", spreiding(vo, "{:.0f}"), spreiding(mu, "{:.0f}") + " start tune",
+        "—", "≤ 150 ms", bool(vo) and min(vo) >= 0 and med(vo) <= 150)
+
     for r in per.get("luid", []):
         naam, i, p = r[0], float(r[1]), float(r[2])
         rij(f"loudness {naam} (LUFS / dBTP)", f"{i:.1f} / {p:.1f}", "EBU R128", "—", "−23 ± 2, ≤ −1",

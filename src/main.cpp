@@ -5,6 +5,7 @@
 #include "opstart.h"
 #include "programma.h"
 #include "schermen.h"
+#include "voorlezer.h"
 #include "werkmap.h"
 
 #include <QApplication>
@@ -43,5 +44,9 @@ int main(int argc, char* argv[])
     // The tunes' synthesizer loads on a worker thread while the splash (3 s) and the intro are on
     // screen, once the splash has had time to show.
     QTimer::singleShot(500, [] { Muziek::bereidVoor(); });
+    // The voice that reads texts aloud opens eSpeak NG and its Dutch voice on a thread of its own
+    // a little later, so that the two loads do not share the processor's first moments; it is
+    // ready long before the first text (after the intro).
+    QTimer::singleShot(1000, [] { Voorlezer::vanHetProgramma()->bereidVoor(); });
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
 
 class Iconenopslag;
@@ -8,7 +10,10 @@ class Klankuitgang;
 class Plaatjesopslag;
 class Schermlezer;
 class Schermregister;
+class Stem;
 class Synthesizer;
+class Voorleesbediening;
+class Voorlezer;
 
 // The program's long-lived parts, owned by one object that main makes right after the application
 // object and that goes before it, so that nothing the program made outlives the application:
@@ -16,12 +21,15 @@ class Synthesizer;
 // - the screen registry;
 // - the store of decoded pictures with its worker;
 // - the pictures stored with the program (SVG icons, the hand cursor);
-// - the synthesizer, and the one sound output that plays it.
+// - the synthesizer, the voice that reads texts aloud, and the one sound output that plays them;
+// - reading aloud: the reader, and the keys and messages that go with it.
 // While it lives each part is the program's own (see Programmadeel), and screens find it there.
 // Tests make one too, so that they decide what lives and when it ends.
 class Programma {
 public:
-    Programma();
+    // The voice's library can be named (a test of a computer without it names one that is not
+    // there); empty: $STERRENPAD_STEM when that is set, else eSpeak NG's.
+    explicit Programma(const QString& stembibliotheek = {});
     // Unloads every screen still loaded and lets it go (the screens use every other part), then
     // ends the parts in the reverse of the order they were made in.
     ~Programma();
@@ -36,5 +44,8 @@ private:
     std::unique_ptr<Plaatjesopslag> m_plaatjes;
     std::unique_ptr<Iconenopslag> m_iconen;
     std::unique_ptr<Synthesizer> m_synthesizer;
+    std::unique_ptr<Stem> m_stem;
     std::unique_ptr<Klankuitgang> m_klankuitgang;
+    std::unique_ptr<Voorlezer> m_voorlezer;
+    std::unique_ptr<Voorleesbediening> m_voorleesbediening;
 };

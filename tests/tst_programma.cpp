@@ -12,6 +12,8 @@
 #include "synthesizer.h"
 #include "testhulp.h"
 #include "toetsbediening.h"
+#include "voorlezen.h"
+#include "voorlezer.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -31,6 +33,7 @@ private slots:
         QPointer<QObject> synthesizer;
         QPointer<QObject> uitgang;
         QPointer<QObject> invoerwacht;
+        QPointer<QObject> voorlezer;
         {
             Programma programma;
             QVERIFY(Schermregister::vanHetProgramma());
@@ -39,7 +42,8 @@ private slots:
             synthesizer = Synthesizer::vanHetProgramma();
             uitgang = Klankuitgang::vanHetProgramma();
             invoerwacht = Invoerwacht::vanHetProgramma();
-            QVERIFY(synthesizer && uitgang && invoerwacht);
+            voorlezer = Voorlezer::vanHetProgramma();
+            QVERIFY(synthesizer && uitgang && invoerwacht && voorlezer);
 
             // The program in use: the menu on screen, its pictures stored, the synthesizer loading.
             registreerAlleSchermen();
@@ -48,6 +52,12 @@ private slots:
             logo = Iconen::svg(Iconen::logo);
             QVERIFY(!logo.expired());
             QVERIFY(!QApplication::topLevelWidgets().isEmpty());
+            // A text being read when the program ends (the voice's thread speaking).
+            if (Voorlezer::vanHetProgramma()->wachtOpStem(10000)) {
+                const Scherm* menu = Schermen::geladen(QStringLiteral("frmMenu"));
+                Voorlezen::leesOfStop(menu->findChild<QWidget*>(QStringLiteral("lblInfo")));
+                QVERIFY(Voorlezer::vanHetProgramma()->leest());
+            }
         }
         QVERIFY(qApp);
         QCOMPARE(Schermregister::vanHetProgramma(), nullptr);
@@ -56,6 +66,9 @@ private slots:
         QCOMPARE(Synthesizer::vanHetProgramma(), nullptr);
         QCOMPARE(Klankuitgang::vanHetProgramma(), nullptr);
         QCOMPARE(Invoerwacht::vanHetProgramma(), nullptr);
+        QCOMPARE(Voorlezer::vanHetProgramma(), nullptr);
+        QCOMPARE(Voorleesbediening::vanHetProgramma(), nullptr);
+        QVERIFY(voorlezer.isNull());
         QVERIFY(synthesizer.isNull());
         QVERIFY(uitgang.isNull());
         QVERIFY(invoerwacht.isNull());

@@ -25,7 +25,7 @@ bool Invoerwacht::eventFilter(QObject*, QEvent* e)
     case QEvent::MouseButtonDblClick:
         m_toetsenbordLaatst = false;
         if (const QWidget* f = QApplication::focusWidget())
-            if (Toetsbediening* t = Toetsbediening::van(f))
+            if (Toetsbediening* t = Toetsbediening::merkVan(f))
                 t->wisMerk();
         break;
     default:
@@ -70,9 +70,24 @@ Toetsbediening::Toetsbediening(QWidget* control, std::function<void()> klik)
     control->installEventFilter(this);
 }
 
+Toetsbediening* Toetsbediening::alleenMerk(QWidget* control)
+{
+    auto* t = new Toetsbediening(control, {});
+    t->setObjectName(QStringLiteral("spFocusmerk"));
+    return t;
+}
+
 Toetsbediening* Toetsbediening::van(const QWidget* control)
 {
     return control ? control->findChild<Toetsbediening*>(QStringLiteral("spToetsbediening"), Qt::FindDirectChildrenOnly)
+                   : nullptr;
+}
+
+Toetsbediening* Toetsbediening::merkVan(const QWidget* control)
+{
+    if (Toetsbediening* t = van(control))
+        return t;
+    return control ? control->findChild<Toetsbediening*>(QStringLiteral("spFocusmerk"), Qt::FindDirectChildrenOnly)
                    : nullptr;
 }
 
@@ -114,7 +129,7 @@ bool Toetsbediening::eventFilter(QObject* o, QEvent* e)
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool klikToets = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space;
-        if (!klikToets || (k->modifiers() & ~Qt::KeypadModifier) || !merkZichtbaar())
+        if (!m_klik || !klikToets || (k->modifiers() & ~Qt::KeypadModifier) || !merkZichtbaar())
             break;
         // Enter here is this control's, not the screen's default button's.
         e->accept();

@@ -18,9 +18,14 @@ class Toetsbediening : public QObject {
     Q_OBJECT
 public:
     Toetsbediening(QWidget* control, std::function<void()> klik);
+    // For a control that the keyboard may visit without pressing it (a text to read): the focus
+    // mark alone; Enter and Space go on to the screen as if it were not there.
+    static Toetsbediening* alleenMerk(QWidget* control);
 
     // The control's own, or nullptr for a control that takes no clicks.
     static Toetsbediening* van(const QWidget* control);
+    // The control's own, also one that only draws the mark; nullptr without either.
+    static Toetsbediening* merkVan(const QWidget* control);
 
     // Does what a click does (for assistive technology's "press").
     void klik();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toetsbediening.h"
+#include "voorlezen.h"
 
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -49,16 +50,27 @@ protected:
 
     void connectNotify(const QMetaMethod& signaal) override
     {
-        if (!m_toets && !m_alleenMuis && signaal == QMetaMethod::fromSignal(&Control::clicked))
+        if (signaal != QMetaMethod::fromSignal(&Control::clicked))
+            return;
+        // A click does what the handler does: reading aloud keeps to the reading key.
+        Voorlezen::isBediening(this);
+        if (!m_toets && !m_alleenMuis) {
+            delete Toetsbediening::merkVan(this);
             m_toets = new Toetsbediening(this, [this] { emit zelf()->clicked(); });
+        }
     }
 
-    // The focus mark, drawn over what the control painted while the keyboard has put it there.
-    bool merkZichtbaar() const { return m_toets && m_toets->merkZichtbaar(); }
+    // The focus mark, drawn over what the control painted while the keyboard has put it there
+    // (also on a text the keyboard visits to read it).
+    bool merkZichtbaar() const
+    {
+        const Toetsbediening* t = Toetsbediening::merkVan(this);
+        return t && t->merkZichtbaar();
+    }
     void tekenMerk(QPainter& p) const
     {
-        if (m_toets)
-            m_toets->tekenMerk(p);
+        if (const Toetsbediening* t = Toetsbediening::merkVan(this))
+            t->tekenMerk(p);
     }
 
     // From now on the control takes the mouse's clicks only: the keyboard passes it by.
@@ -67,6 +79,7 @@ protected:
         m_alleenMuis = true;
         delete m_toets;
         m_toets = nullptr;
+        delete Toetsbediening::merkVan(this);
         this->setFocusPolicy(Qt::NoFocus);
     }
 

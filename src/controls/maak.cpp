@@ -1,5 +1,7 @@
 #include "maak.h"
 
+#include "voorlezen.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -43,6 +45,7 @@ Label* label(QWidget* ouder, const QString& naam, const Twips& plek, const QStri
     TwipsOmrekening::plaats(l, plek);
     if (stijl.passend)
         TwipsOmrekening::zetPassend(l);
+    Voorlezen::maakLeesbaar(l);
     return l;
 }
 
@@ -93,6 +96,7 @@ QPlainTextEdit* tekstblad(QWidget* ouder, const QString& naam, const Twips& plek
     TwipsOmrekening::zetLettertype(t, lettertype);
     zetKleuren(t, {{QPalette::Base, Kleur::lichtgeel}, {QPalette::Text, kleur}});
     TwipsOmrekening::plaats(t, plek);
+    Voorlezen::maakLeesbaar(t);
     return t;
 }
 

@@ -51,6 +51,7 @@ struct LabelStijl {
     bool passend = false;   // sized to its text on one line
 };
 
+// A label; its text can be read aloud (see Voorlezen).
 Label* label(QWidget* ouder, const QString& naam, const Twips& plek, const QString& tekst, const LabelStijl& stijl);
 
 // A push button; an invalid face colour keeps the system's face.
@@ -64,7 +65,8 @@ QRadioButton* optie(QWidget* ouder, const QString& naam, const Twips& plek, cons
 QLineEdit* tekstvak(QWidget* ouder, const QString& naam, const Twips& plek, const QFont& lettertype,
                     const QColor& kleur, const QColor& achtergrond, Qt::Alignment uitlijning = Qt::AlignLeft);
 
-// A read-only text sheet of several lines on light yellow, to read, select and copy.
+// A read-only text sheet of several lines on light yellow, to read, select and copy, and to have
+// read aloud (see Voorlezen).
 QPlainTextEdit* tekstblad(QWidget* ouder, const QString& naam, const Twips& plek, const QFont& lettertype,
                           const QColor& kleur);
 

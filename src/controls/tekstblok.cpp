@@ -1,5 +1,7 @@
 #include "tekstblok.h"
 
+#include "toetsbediening.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -38,8 +40,14 @@ Tekstblok::Tekstblok(QWidget* ouder, const QString& naam, const Twips& plek, con
     : QWidget(ouder), m_tekst(tekst), m_kleur(kleur)
 {
     setObjectName(naam);
+    // The text's colour is the block's foreground, as for a label (the mark behind a word is
+    // chosen against it).
+    QPalette kleuren = palette();
+    kleuren.setColor(QPalette::WindowText, kleur);
+    setPalette(kleuren);
     TwipsOmrekening::plaats(this, plek);
     TwipsOmrekening::zetLettertype(this, lettertype);
+    Voorlezen::maakLeesbaar(this);
 }
 
 int Tekstblok::regels(const QString& tekst, const QFont& lettertype, int breedte)
@@ -90,10 +98,49 @@ QList<Tekstblok::Letterplek> Tekstblok::letters(const QString& tekst, const QFon
     return uit;
 }
 
+QList<QRectF> Tekstblok::woordvlakken(int begin, int lengte) const
+{
+    QList<QRectF> vlakken;
+    if (lengte <= 0)
+        return vlakken;
+    const int einde = begin + lengte;
+    const qreal rand = Voorlezen::randVan(font());
+    int alineaBegin = 0;  // where the paragraph being laid out starts in the whole text
+    legUit(m_tekst, font(), width(), [&](QTextLayout& layout) {
+        const int alineaEinde = alineaBegin + int(layout.text().size());
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine lijn = layout.lineAt(i);
+            const int van = std::max(begin, alineaBegin + lijn.textStart());
+            const int tot = std::min(einde, alineaBegin + lijn.textStart() + lijn.textLength());
+            if (van >= tot)
+                continue;
+            const qreal links = lijn.cursorToX(van - alineaBegin) - rand;
+            const qreal rechts = lijn.cursorToX(tot - alineaBegin) + rand;
+            vlakken.append(QRectF(lijn.x() + links, lijn.y(), rechts - links, lijn.height()));
+        }
+        alineaBegin = alineaEinde + 1;  // past the line break
+    });
+    return vlakken;
+}
+
+void Tekstblok::markeer(int begin, int lengte, const QColor& kleur)
+{
+    if (begin == m_markBegin && lengte == m_markLengte && kleur == m_markKleur)
+        return;
+    m_markBegin = begin;
+    m_markLengte = lengte;
+    m_markKleur = kleur;
+    update();
+}
+
 void Tekstblok::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setPen(m_kleur);
     p.setClipRect(rect());
+    for (const QRectF& vlak : woordvlakken(m_markBegin, m_markLengte))
+        p.fillRect(vlak, m_markKleur);
+    p.setPen(m_kleur);
     legUit(m_tekst, font(), width(), [&p](QTextLayout& layout) { layout.draw(&p, QPointF(0, 0)); });
+    if (const Toetsbediening* t = Toetsbediening::merkVan(this))
+        t->tekenMerk(p);
 }

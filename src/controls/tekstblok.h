@@ -1,6 +1,7 @@
 #pragma once
 
 #include "twips.h"
+#include "voorlezen.h"
 
 #include <QList>
 #include <QRectF>
@@ -9,7 +10,7 @@
 // A block of lesson text: no background, the text starting at the top left, left-aligned,
 // wrapped at word boundaries within the width, lines spaced by the font's own line spacing,
 // and cut off at the bottom edge.
-class Tekstblok : public QWidget {
+class Tekstblok : public QWidget, public Voorlezen::Markeerbaar {
     Q_OBJECT
     // Read by the accessible interface: a screen reader reads the block as static text.
     Q_PROPERTY(QString tekst READ tekst CONSTANT)
@@ -32,10 +33,21 @@ public:
     // the block paints it (blanks have no ink and are left out).
     static QList<Letterplek> letters(const QString& tekst, const QFont& lettertype, qreal breedte);
 
+    // The word being read aloud, [begin, begin + lengte) of the text: a background of the
+    // given colour behind it, one rectangle per line it takes, as high as the line and a little
+    // wider than the word (Voorlezen::randVan); the letters stay where they are. Lengte 0 takes the mark away.
+    void markeer(int begin, int lengte, const QColor& kleur) override;
+    QString voorleestekst() const override { return m_tekst; }
+    // Those rectangles in the block's own pixels (empty without a word).
+    QList<QRectF> woordvlakken(int begin, int lengte) const;
+
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     QString m_tekst;
     QColor m_kleur;
+    int m_markBegin = 0;
+    int m_markLengte = 0;
+    QColor m_markKleur;
 };

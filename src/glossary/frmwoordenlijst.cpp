@@ -7,6 +7,7 @@
 #include "muziek.h"
 #include "plaatjes.h"
 #include "schermen.h"
+#include "voorlezen.h"
 #include "vorm.h"
 #include "werkbalk.h"
 #include "woordenlijst.h"
@@ -144,6 +145,18 @@ const QString frmHelp2::hulptekst = QStringLiteral(
     "\n"
     "Veel succes !");
 
+const QString frmHelp2::voorlezenUitleg = QStringLiteral(
+    "- Wil je een tekst horen? Klik erop, of ga er met de Tab-toets naartoe en druk op F9. Klik nog eens, "
+    "of druk op Esc, om te stoppen.");
+
+QString frmHelp2::hulptekstMetVoorlezen()
+{
+    // The help on reading aloud is the last point, before the good wishes.
+    QString tekst = hulptekst;
+    const QString slot = QStringLiteral("\n\nVeel succes !");
+    return tekst.insert(tekst.lastIndexOf(slot), QLatin1Char('\n') + voorlezenUitleg);
+}
+
 frmHelp2::frmHelp2()
     : Scherm(QStringLiteral("frmHelp2"), Stijl::Dialoog,
              QStringLiteral("Hulp bij het gebruik van : STERRENPAD  -  WOORDENLIJST"), Kleur::lichtgrijs)
@@ -153,7 +166,7 @@ frmHelp2::frmHelp2()
     zetVastePagina(8775, 5400, lijst ? lijst->schaal() : geschatteSchaal());
     Text1 = Maak::tekstblad(this, QStringLiteral("Text1"), {120, 120, 8535, 4455}, Maak::lettertype(12, true),
                             Kleur::rood);
-    Text1->setPlainText(hulptekst);
+    Text1->setPlainText(Voorlezen::kan() ? hulptekstMetVoorlezen() : hulptekst);
     cmdEinde = Maak::knop(this, QStringLiteral("cmdEinde"), {3840, 4680, 1455, 615}, QStringLiteral("&Sluiten"),
                           Maak::lettertype(15.75));
     // First the button, then the text: with the text above it, reading order goes round the same way.

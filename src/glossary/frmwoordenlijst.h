@@ -51,6 +51,10 @@ public:
     frmHelp2();
 
     static const QString hulptekst;
+    // The help text with a last point on reading aloud (the reading key, Voorlezen::leestoets), when
+    // the program can read aloud.
+    static const QString voorlezenUitleg;
+    static QString hulptekstMetVoorlezen();
 
     QPlainTextEdit* Text1;
     QPushButton* cmdEinde;

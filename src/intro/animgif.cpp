@@ -137,7 +137,7 @@ bool LaadAnimGif(const QString& pad, BeeldReeks& frames)
 {
     if (pad.isEmpty() || !QFileInfo(pad).isFile()) {
         Bericht::toon(QStringLiteral("File ") + pad + QStringLiteral(" not found"), Bericht::programmaTitel,
-                      Bericht::Icoon::Fout);
+                      Bericht::Icoon::Fout, Bericht::Taal::Engels);
         return false;
     }
     try {
@@ -157,7 +157,8 @@ bool LaadAnimGif(const QString& pad, BeeldReeks& frames)
         const qsizetype k1 = inhoud.indexOf(merkteken);
         const QByteArray kop = k1 >= 0 ? inhoud.left(k1 + 2) : inhoud.left(1);
         if (!kop.startsWith("GIF")) {
-            Bericht::toon(QStringLiteral("This file is not a *.gif file"), Bericht::programmaTitel, Bericht::Icoon::Fout);
+            Bericht::toon(QStringLiteral("This file is not a *.gif file"), Bericht::programmaTitel, Bericht::Icoon::Fout,
+                          Bericht::Taal::Engels);
             return false;
         }
 
@@ -185,10 +186,10 @@ bool LaadAnimGif(const QString& pad, BeeldReeks& frames)
         return true;
     } catch (const Mislukt& fout) {
         Bericht::toon(QStringLiteral("Error No. %1 when reading file").arg(int(fout.nummer)), Bericht::programmaTitel,
-                      Bericht::Icoon::Fout);
+                      Bericht::Icoon::Fout, Bericht::Taal::Engels);
     } catch (const std::bad_alloc&) {
         Bericht::toon(QStringLiteral("Error No. %1 when reading file").arg(int(FoutTeGroot)), Bericht::programmaTitel,
-                      Bericht::Icoon::Fout);
+                      Bericht::Icoon::Fout, Bericht::Taal::Engels);
     }
     return false;
 }

@@ -5,6 +5,7 @@
 #include "plaatjes.h"
 #include "schermen.h"
 #include "timer.h"
+#include "voorlezen.h"
 #include "werkbalk.h"
 
 #include <QApplication>
@@ -96,6 +97,9 @@ frmEinde::frmEinde() : Scherm(QStringLiteral("frmEinde"), Stijl::VolScherm, QStr
     Label1->setWordWrap(true);
     Maak::zetKleuren(Label1, {{QPalette::WindowText, Kleur::lichtgrijs}});
     TwipsOmrekening::plaats(Label1, {3840, 6480, 4815, 1455});
+    // Clicks and keys do nothing here, and the program ends within six seconds: nothing is read.
+    for (QWidget* w : {static_cast<QWidget*>(lblNaam), static_cast<QWidget*>(Label2)})
+        Voorlezen::nietLeesbaar(w);
     Timer1 = new Timer(this, QStringLiteral("Timer1"), 6000);
     connect(Timer1, &Timer::tik, this, &frmEinde::Timer1_Timer);
 }

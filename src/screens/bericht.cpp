@@ -11,9 +11,15 @@ Handler& handler()
     static Handler h;
     return h;
 }
+
+std::function<void(QMessageBox&)>& aanvulling()
+{
+    static std::function<void(QMessageBox&)> a;
+    return a;
+}
 }
 
-void toon(const QString& tekst, const QString& titel, Icoon icoon)
+void toon(const QString& tekst, const QString& titel, Icoon icoon, Taal taal)
 {
     const QString kop = titel.isEmpty() ? programmaTitel : titel;
     if (handler()) {
@@ -30,8 +36,12 @@ void toon(const QString& tekst, const QString& titel, Icoon icoon)
     getoond.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(soort, kop, getoond, QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    if (taal == Taal::Nederlands && aanvulling())
+        aanvulling()(box);
     box.exec();
 }
 
 void zetHandler(Handler h) { handler() = std::move(h); }
+
+void zetAanvulling(std::function<void(QMessageBox&)> a) { aanvulling() = std::move(a); }
 }

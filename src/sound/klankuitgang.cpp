@@ -21,7 +21,8 @@ constexpr int bytesPerFrame = Klankbron::kanalen * int(sizeof(qint16));
 // device has room for, without one it mixes as far as the time gone by (a little ahead).
 class Uitgangsklok : public QObject {
 public:
-    Uitgangsklok(Menger* menger, std::atomic<bool>* opApparaat) : m_menger(menger), m_opApparaat(opApparaat)
+    Uitgangsklok(Menger* menger, std::atomic<bool>* opApparaat, std::atomic<qint64>* vooruit)
+        : m_menger(menger), m_opApparaat(opApparaat), m_vooruit(vooruit)
     {
         m_klok = new QTimer(this);
         m_klok->setTimerType(Qt::PreciseTimer);
@@ -104,6 +105,8 @@ private:
                 // after about a second), but none keeps its room shut for seconds.
                 valTerug();
             }
+            if (m_sink)
+                m_vooruit->store((m_sink->bufferSize() - m_sink->bytesFree()) / bytesPerFrame);
         } else {
             constexpr qint64 voorsprong = frequentie / 50;  // 20 ms
             const qint64 tot = m_tijd.nsecsElapsed() * frequentie / 1000000000 + voorsprong;
@@ -114,6 +117,7 @@ private:
                 render(int(tot - m_gerenderd));
                 m_gerenderd = tot;
             }
+            m_vooruit->store(voorsprong);
         }
         if (m_menger->stil()) {
             m_klok->stop();
@@ -130,6 +134,7 @@ private:
 
     Menger* m_menger;
     std::atomic<bool>* m_opApparaat;
+    std::atomic<qint64>* m_vooruit;
     bool m_gezocht = false;
     QAudioSink* m_sink = nullptr;
     QIODevice* m_schrijf = nullptr;
@@ -140,7 +145,7 @@ private:
     std::vector<qint16> m_buffer;
 };
 
-Klankuitgang::Klankuitgang() : QObject(nullptr), m_klok(new Uitgangsklok(&m_menger, &m_opApparaat))
+Klankuitgang::Klankuitgang() : QObject(nullptr), m_klok(new Uitgangsklok(&m_menger, &m_opApparaat, &m_vooruit))
 {
     m_draad.setObjectName(QStringLiteral("klankuitgang"));
     m_klok->moveToThread(&m_draad);

@@ -33,6 +33,9 @@ public:
     void bereidVoor();
     // Sound has gone to the device, and it has not failed since.
     bool opApparaat() const { return m_opApparaat.load(); }
+    // How many frames the output has taken from its sources ahead of what is heard now: what
+    // waits in the device, or without one what it mixes ahead of time.
+    qint64 vooruit() const { return m_vooruit.load(); }
 
 private:
     void wek();
@@ -41,4 +44,5 @@ private:
     QThread m_draad;
     Uitgangsklok* m_klok;
     std::atomic<bool> m_opApparaat{false};
+    std::atomic<qint64> m_vooruit{0};
 };

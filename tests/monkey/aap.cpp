@@ -13,6 +13,7 @@
 #include "klok.h"
 #include "schermen.h"
 #include "testhulp.h"
+#include "voorlezer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -116,7 +117,7 @@ void Aap::klikControl(QWidget* venster)
             g = 6;
         else if (w->inherits("Afbeelding"))
             g = w->objectName() == QLatin1String("imgSluiten") ? 1 : 6;
-        else if (qobject_cast<QLabel*>(w))
+        else if (qobject_cast<QLabel*>(w) || w->inherits("Tekstblok"))
             g = 2;
         else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
             g = 1;
@@ -167,7 +168,8 @@ void Aap::toets(QWidget* venster)
 {
     static const QList<Qt::Key> speciaal{Qt::Key_Tab,  Qt::Key_Return, Qt::Key_Space,    Qt::Key_Escape,
                                          Qt::Key_Left, Qt::Key_Right,  Qt::Key_Up,       Qt::Key_Down,
-                                         Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Backtab, Qt::Key_Backspace};
+                                         Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Backtab, Qt::Key_Backspace,
+                                         Qt::Key_F9};
     QWidget* doel = QApplication::focusWidget();
     if (!doel || doel->window() != venster)
         doel = venster;
@@ -345,6 +347,8 @@ int main(int argc, char* argv[])
     }
 
     Programma programma;
+    // Texts are read aloud as in the program (the voice reads in real time, beside the clock).
+    Voorlezer::vanHetProgramma()->wachtOpStem(10000);
     Testhulp::installeer();
     Aandrijving::registreerAlles();
     Testhulp::Werkmap werkmap;

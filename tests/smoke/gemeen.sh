@@ -43,3 +43,10 @@ wacht_op_einde() {
     [ $code -eq 0 ] || fout "het programma stopte met code $code"
     echo "programma netjes gestopt"
 }
+
+# Keys to the present window ($huidig), once it has the focus.
+toets() {
+    xdotool windowactivate --sync "$huidig" >/dev/null 2>&1
+    sleep 0.4
+    xdotool key --delay 120 "$@"
+}

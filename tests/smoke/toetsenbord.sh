@@ -16,12 +16,6 @@ trap 'rm -rf "$werk"' EXIT
 start_programma "$programmamap"
 
 huidig=""
-# Keys to the present window, once it has the focus.
-toets() {
-    xdotool windowactivate --sync "$huidig" >/dev/null 2>&1
-    sleep 0.4
-    xdotool key --delay 120 "$@"
-}
 # Keys that lead to another window: waits for it and makes it the present one.
 naar() {  # title pattern, description, keys...
     patroon=$1; wat=$2; shift 2
