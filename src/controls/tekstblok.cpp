@@ -1,5 +1,6 @@
 #include "tekstblok.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -40,6 +41,22 @@ Tekstblok::Tekstblok(QWidget* ouder, const QString& naam, const Twips& plek, con
     setObjectName(naam);
     TwipsOmrekening::plaats(this, plek);
     TwipsOmrekening::zetLettertype(this, lettertype);
+}
+
+void Tekstblok::zetTekst(const QString& tekst)
+{
+    if (tekst == m_tekst)
+        return;
+    m_tekst = tekst;
+    update();
+    QAccessibleEvent e(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&e);
+}
+
+void Tekstblok::zetKleur(const QColor& kleur)
+{
+    m_kleur = kleur;
+    update();
 }
 
 int Tekstblok::regels(const QString& tekst, const QFont& lettertype, int breedte)

@@ -42,6 +42,12 @@ std::function<void(const QStringList&)>& voorbereider()
     return v;
 }
 
+QHash<QString, Aanbod>& aanbiedingen()
+{
+    static QHash<QString, Aanbod> a;
+    return a;
+}
+
 std::function<void()>& eindeHandler()
 {
     static std::function<void()> h = [] { QCoreApplication::exit(0); };
@@ -189,6 +195,16 @@ QObject* bereikControl(const QString& soort, const QString& naam)
     if (!s)
         return nullptr;
     return s->findChild<QObject*>(naam);
+}
+
+void zetAanbod(const QString& soort, Aanbod aanbod) { aanbiedingen().insert(soort, std::move(aanbod)); }
+
+bool heeftAanbod(const QString& soort, const QString& waarover)
+{
+    if (!isBekend(soort))
+        return false;
+    const auto it = aanbiedingen().constFind(soort);
+    return it == aanbiedingen().cend() || !*it || (*it)(waarover);
 }
 
 void zetVoorbereider(std::function<void(const QStringList& soorten)> v) { voorbereider() = std::move(v); }
