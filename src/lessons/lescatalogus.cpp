@@ -202,7 +202,7 @@ QList<LesDefinitie> maakCatalogus()
             tekst("Label2", {360, 2280, 4695, 480}, 25),
             plaatje("imgPlaneet2", {0, 2880, 3735, 4575}, "Beeld", "professor.jpg", Kader::Nee),
         }),
-        {2640, 7500, 2535, 735}, {Leerling::basisonderwijs}),
+        {2640, 7500, 2055, 735}, {Leerling::basisonderwijs}),
     les("frmBaanrijk4", Onderwerp::Zonnestelsel, verder("frmBaanrijk5"),
         {
             tekst("lbl01", {360, 240, 11415, 1200}, 174),
@@ -217,7 +217,7 @@ QList<LesDefinitie> maakCatalogus()
             tekst("Label1", {360, 1560, 11415, 3000}, 576),
             plaatje("imgPlaneet2", {1560, 4800, 3375, 2295}, "Beeld5", "baanrijk05.jpg", Kader::Ja),
         }),
-        {2760, 7500, 2535, 735}, {Leerling::secundairOnderwijs}),
+        {2640, 7500, 2055, 735}, {Leerling::secundairOnderwijs}),
     // The universe: the introduction.
     les("frmHeelal1", Onderwerp::Heelal, verder("frmHeelal2"),
         {
@@ -274,7 +274,7 @@ QList<LesDefinitie> maakCatalogus()
             hoofdstuk("lbl02", "2. Het ontstaan van planeten.", {360, 1920, 5715, 480}, "frmHeelal10"),
             bijschrift("Label6", "Klik op het onderdeel waarover je informatie wenst.", {360, 240, 10815, 615}, {20.25, true, true}, Kleur::rood, Achtergrond::Geen, Passend::Nee),
         }),
-        {9240, 7440, 2535, 735}),
+        {2640, 7500, 2055, 735}),
     // Chapter 1: the birth of stars.
     les("frmHeelal8", Onderwerp::Heelal, verder("frmHeelal9"),
         {
@@ -447,7 +447,7 @@ QList<LesDefinitie> maakCatalogus()
             tekst("Label2", {360, 2280, 8295, 1185}, 172),
             plaatje("imgPlaneet3", {4920, 4200, 6855, 1575}, "Beeld5", "kijken13.gif", Kader::Nee),
         }),
-        {8880, 3300, 2535, 735}),
+        {2640, 7500, 2055, 735}),
     };
 }
 }

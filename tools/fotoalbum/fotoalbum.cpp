@@ -2,6 +2,7 @@
 // be looked at together. Usage: fotoalbum <program folder> <output folder> [WIDTHxHEIGHT]
 // The window size defaults to the designed page, 809 x 561; a larger one shows the page scaled.
 
+#include "frmtestjezelf.h"
 #include "lescatalogus.h"
 #include "lesscherm.h"
 #include "menuschermen.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPainter>
 
 int main(int argc, char* argv[])
@@ -24,7 +26,14 @@ int main(int argc, char* argv[])
     Schermen::zetEindeHandler([] {});
     registreerMenuSchermen();
     registreerLesSchermen();
+    // The quiz, so that the pages where a topic ends show their "Test jezelf" button (the question
+    // bank is read from the working folder).
+    registreerQuizScherm();
     Schermen::laad(QStringLiteral("frmMenu"));
+    // STERRENPAD_NIVEAU=1: the pages as a pupil of primary school sees them.
+    if (qEnvironmentVariable("STERRENPAD_NIVEAU") == QLatin1String("1"))
+        if (auto* veld = Schermen::bereik<QLineEdit>(QStringLiteral("frmMenu"), QStringLiteral("txtOnderwijs")))
+            veld->setText(QStringLiteral("1"));
 
     QSize maat(809, 561);
     if (argc > 3) {
