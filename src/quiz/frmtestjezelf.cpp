@@ -167,8 +167,9 @@ frmTestJezelf::frmTestJezelf()
         Label* stap = label("lblStap", Qt::AlignLeft | Qt::AlignVCenter, i);
         stap->setObjectName(QStringLiteral("lblStap%1").arg(i));
         stap->setAutoFillBackground(true);
-        // A click (or Enter, Space) takes the item; the arrows then move it.
-        connect(stap, &Label::clicked, stap, [stap] { stap->setFocus(Qt::MouseFocusReason); });
+        // A click, Tab or its digit takes the item (its face turns yellow); the arrows then move
+        // it, and Enter hands the order in.
+        stap->setFocusPolicy(Qt::StrongFocus);
         stap->installEventFilter(this);
         lblStap.append(stap);
         QPushButton* op = knop("cmdOmhoog", i, QStringLiteral("\u25B2"));
@@ -676,6 +677,10 @@ void frmTestJezelf::keyPressEvent(QKeyEvent* e)
 
 bool frmTestJezelf::eventFilter(QObject* o, QEvent* e)
 {
+    if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) && lblStap.contains(qobject_cast<Label*>(o))) {
+        const QColor vlak = m_opmaak.vak(QStringLiteral("lblStap")).vlak;
+        Maak::zetKleuren(static_cast<QWidget*>(o), {{QPalette::Window, e->type() == QEvent::FocusIn ? Kleur::geel : vlak}});
+    }
     if (e->type() != QEvent::KeyPress || m_stand != Stand::Vraag || m_ronde.leeg())
         return Scherm::eventFilter(o, e);
     const auto* k = static_cast<QKeyEvent*>(e);
