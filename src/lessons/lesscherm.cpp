@@ -79,6 +79,16 @@ LesScherm::LesScherm(const LesDefinitie& definitie)
     for (const Element& e : definitie.elementen)
         maakElement(e);
 
+    if (definitie.test) {
+        // Hidden until the load step knows that the quiz has questions here. Made before the
+        // toolbar, so that the keyboard reaches it before the toolbar's icons, as it reads; it
+        // lies on top all the same (it covers nothing).
+        cmdTest = Maak::knop(this, QStringLiteral("cmdTest"), definitie.test->plek, QStringLiteral("Test jezelf"),
+                             Maak::lettertype(18), Kleur::geel);
+        cmdTest->hide();
+        connect(cmdTest, &QPushButton::clicked, this, &LesScherm::cmdTest_Click);
+    }
+
     // The toolbar lies above every element, a push button above everything.
     Werkbalk balk(this, definitie.woordenlijst ? 240 : 120, definitie.woordenlijst ? 3 : 2);
     int plaats = 0;
@@ -111,13 +121,8 @@ LesScherm::LesScherm(const LesDefinitie& definitie)
             standaardKnop = knop;
     }
 
-    if (definitie.test) {
-        // Hidden until the load step knows that the quiz has questions here.
-        cmdTest = Maak::knop(this, QStringLiteral("cmdTest"), definitie.test->plek, QStringLiteral("Test jezelf"),
-                             Maak::lettertype(18), Kleur::geel);
-        cmdTest->hide();
-        connect(cmdTest, &QPushButton::clicked, this, &LesScherm::cmdTest_Click);
-    }
+    if (cmdTest)
+        cmdTest->raise();
 
     if (!hoofdstukken.isEmpty()) {
         // The chapter index follows the mouse over its backdrop and the uncovered window; the

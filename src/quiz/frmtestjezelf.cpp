@@ -101,9 +101,9 @@ void Antwoordknop::paintEvent(QPaintEvent*)
     vet.setBold(true);
     p.setFont(vet);
     p.drawText(QRectF(m_binnen.right() * s, binnen.top(), m_binnen.left() * s - m_binnen.right() * s, binnen.height()),
-               Qt::AlignLeft | Qt::AlignTop, QString::number(m_nummer));
+               Qt::AlignLeft | Qt::AlignVCenter, QString::number(m_nummer));
     p.setFont(font());
-    p.drawText(binnen, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_antwoord);
+    p.drawText(binnen, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, m_antwoord);
     if (hasFocus() && Toegang::toetsenbordLaatst())
         Toetsbediening::tekenMerk(p, QRectF(rect()), TwipsOmrekening::paginaVan(this).schaal);
 }

@@ -70,19 +70,19 @@ void tekenOorkonde(QPainter& p, const QRectF& vak, const Oorkonde& o)
         const QSizeF maat = logo.defaultSize();
         const double breedte = 620;
         const double hoogte = maat.width() > 0 ? breedte * maat.height() / maat.width() : 400;
-        logo.render(&p, QRectF((paginaBreedte - breedte) / 2, 300, breedte, hoogte));
+        logo.render(&p, QRectF((paginaBreedte - breedte) / 2, 280, breedte, hoogte));
     }
 
-    double y = 800;
+    double y = 720;
     y = regel(p, y, QStringLiteral("Sterrenpad"), letter(70, true), rood);
-    y = regel(p, y + 60, o.titel.toUpper(), letter(190, true), inkt);
-    y = regel(p, y + 110, QStringLiteral("uitgereikt aan"), letter(70, false, true), inkt);
-    y += 70;
+    y = regel(p, y + 40, o.titel.toUpper(), letter(190, true), inkt);
+    y = regel(p, y + 80, QStringLiteral("uitgereikt aan"), letter(70, false, true), inkt);
+    y += 40;
     if (o.naam.isEmpty()) {
         // A line to write the name on.
         p.setPen(QPen(inkt, 5));
         p.drawLine(QPointF(450, y + 150), QPointF(paginaBreedte - 450, y + 150));
-        y += 200;
+        y += 170;
     } else {
         // A long name is made smaller until it fits the line.
         QFont f = letter(130, true);
@@ -90,17 +90,17 @@ void tekenOorkonde(QPainter& p, const QRectF& vak, const Oorkonde& o)
             f.setPixelSize(f.pixelSize() - 10);
         y = regel(p, y, o.naam, f, inkt);
     }
-    y = regel(p, y + 110, QStringLiteral("voor de quiz \u201CTest jezelf\u201D over"), letter(70), inkt);
-    y = regel(p, y + 40, o.onderwerp, letter(95, true), inkt);
-    y = regel(p, y + 30, o.niveau, letter(65), inkt);
-    y = regel(p, y + 130, QStringLiteral("met als score"), letter(70), inkt);
-    y = regel(p, y + 30, o.score, letter(150, true), rood);
+    y = regel(p, y + 90, QStringLiteral("voor de quiz \u201CTest jezelf\u201D over"), letter(70), inkt);
+    y = regel(p, y + 30, o.onderwerp, letter(95, true), inkt);
+    y = regel(p, y + 20, o.niveau, letter(65), inkt);
+    y = regel(p, y + 90, QStringLiteral("met als score"), letter(70), inkt);
+    y = regel(p, y + 20, o.score, letter(150, true), rood);
     // Stars under the score.
     p.setPen(Qt::NoPen);
     p.setBrush(goud);
     for (int i = -2; i <= 2; ++i) {
         QPainterPath ster;
-        const QPointF midden(paginaBreedte / 2 + i * 150, y + 130);
+        const QPointF midden(paginaBreedte / 2 + i * 150, y + 110);
         for (int k = 0; k < 10; ++k) {
             const double hoek = -M_PI / 2 + k * M_PI / 5;
             const double straal = k % 2 == 0 ? 50 : 20;
@@ -110,7 +110,7 @@ void tekenOorkonde(QPainter& p, const QRectF& vak, const Oorkonde& o)
         ster.closeSubpath();
         p.drawPath(ster);
     }
-    regel(p, paginaHoogte - 470, o.datum, letter(65), inkt);
+    regel(p, paginaHoogte - 400, o.datum, letter(65), inkt);
     p.restore();
 }
 

@@ -525,6 +525,17 @@ private slots:
         QCOMPARE(p->cmdTest->text(), QStringLiteral("Test jezelf"));
         // Not the page's default button: Enter does not start the quiz.
         QVERIFY(p->standaardKnop != p->cmdTest);
+        if (!getoond)
+            return;
+        // The keyboard reaches it as it reads, before the toolbar: going back from the page's first
+        // focus still reaches the navigation icon first, and the button after the music icon.
+        p->setFocus(Qt::OtherFocusReason);
+        QList<QWidget*> terug;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(p->focusWidget() ? p->focusWidget() : p, Qt::Key_Backtab, Qt::ShiftModifier);
+            terug << p->focusWidget();
+        }
+        QCOMPARE(terug, (QList<QWidget*>{p->imgVerder, p->imgWoordenlijst, p->imgMuziek, p->cmdTest}));
     }
 };
 
