@@ -22,6 +22,7 @@
 #include "menuschermen.h"
 #include "muziek.h"
 #include "opstart.h"
+#include "programma.h"
 #include "paden.h"
 #include "schermen.h"
 
@@ -307,10 +308,11 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     // As the program itself does (see opstart.h).
-    Opstart::kiesVoorStart();
+    Opstart::kiesVensteropslagEnGeheugen();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    Opstart::naDeToepassing();
+    Opstart::beperkTekencache();
+    Programma programma;
     const QStringList args = app.arguments();
     if (args.size() < 3) {
         std::fprintf(stderr, "usage: sterrenbank gif|wandel|stil|muziek N\n");

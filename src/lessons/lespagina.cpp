@@ -1,7 +1,8 @@
 #include "lespagina.h"
 
 #include "afbeelding.h"
-#include "besturing.h"
+#include "label.h"
+#include "maak.h"
 #include "lesteksten.h"
 #include "plaatjes.h"
 #include "tekstblok.h"

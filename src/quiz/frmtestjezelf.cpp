@@ -2,7 +2,9 @@
 
 #include "afbeelding.h"
 #include "bericht.h"
-#include "besturing.h"
+#include "knop.h"
+#include "label.h"
+#include "maak.h"
 #include "dialogen.h"
 #include "leerling.h"
 #include "lescatalogus.h"
@@ -13,7 +15,7 @@
 #include "plaatjes.h"
 #include "schermen.h"
 #include "tekstblok.h"
-#include "toegang.h"
+#include "toetsbediening.h"
 #include "vorm.h"
 #include "werkbalk.h"
 

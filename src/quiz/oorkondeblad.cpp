@@ -1,6 +1,6 @@
 #include "oorkondeblad.h"
 
-#include "werkbalk.h"
+#include "iconen.h"
 
 #include <cmath>
 
@@ -65,12 +65,12 @@ void tekenOorkonde(QPainter& p, const QRectF& vak, const Oorkonde& o)
     p.drawRoundedRect(QRectF(170, 170, paginaBreedte - 340, paginaHoogte - 340), 25, 25);
 
     // The logo, 62 mm wide, in its own proportions.
-    QSvgRenderer logo(Iconen::logo);
-    if (logo.isValid()) {
-        const QSizeF maat = logo.defaultSize();
+    const std::shared_ptr<QSvgRenderer> logo = Iconen::svg(Iconen::logo);
+    if (logo && logo->isValid()) {
+        const QSizeF maat = logo->defaultSize();
         const double breedte = 620;
         const double hoogte = maat.width() > 0 ? breedte * maat.height() / maat.width() : 400;
-        logo.render(&p, QRectF((paginaBreedte - breedte) / 2, 280, breedte, hoogte));
+        logo->render(&p, QRectF((paginaBreedte - breedte) / 2, 280, breedte, hoogte));
     }
 
     double y = 720;

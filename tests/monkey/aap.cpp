@@ -344,6 +344,7 @@ int main(int argc, char* argv[])
         }
     }
 
+    Programma programma;
     Testhulp::installeer();
     Aandrijving::registreerAlles();
     Testhulp::Werkmap werkmap;

@@ -9,7 +9,8 @@
 // of the ordering are "Stap 1" to "Stap 5".
 
 #include "afbeelding.h"
-#include "besturing.h"
+#include "label.h"
+#include "maak.h"
 #include "dialogen.h"
 #include "frmtestjezelf.h"
 #include "lescatalogus.h"
@@ -539,5 +540,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQuizscherm)
+SP_TEST_MAIN(TestQuizscherm)
 #include "tst_quizscherm.moc"
