@@ -179,7 +179,39 @@ public:
                 klok.wacht(500);
             }
         }
+        if (pagina && pagina->cmdTest && pagina->cmdTest->isVisible())
+            quiz(pagina);
         terugNaarMenu();
+    }
+
+    // The quiz from the page where a topic ends: every question answered with its first choice
+    // (an ordering as it stands), "Lees het na" and back where it is offered, the score, the
+    // certificate (its dialogs cancelled by the tests' seam), back to the page.
+    void quiz(LesScherm* pagina)
+    {
+        klik(pagina->cmdTest);
+        Scherm* q = geladen(LesCatalogus::quiz);
+        if (!q)
+            return;
+        const auto knop = [q](const char* naam) { return q->findChild<QWidget*>(QLatin1String(naam)); };
+        for (int i = 0; i < 8 && !knop("cmdNogEens")->isVisible(); ++i) {
+            for (const char* eerste : {"cmdAntwoord0", "imgKeuze0"})
+                if (knop(eerste)->isVisible())
+                    klik(knop(eerste));
+            auto* volgende = static_cast<QPushButton*>(knop("cmdVolgende"));
+            if (volgende->isVisible() && volgende->text() == QLatin1String("Klaar"))
+                klik(volgende);  // an ordering, handed in as it stands
+            if (knop("cmdLeesNa")->isVisible()) {
+                klik(knop("cmdLeesNa"));
+                klik(knop("cmdTerugNaarVraag"));
+            }
+            klik(knop("cmdVolgende"));
+        }
+        klik(knop("cmdOorkonde"));
+        klik(knop("cmdBewaar"));
+        klik(knop("cmdAfdrukken"));
+        klik(knop("cmdTerugNaarScore"));
+        klik(knop("imgTerug"));
     }
 
     // The glossary from the first page that has its icon: a lookup, the help window and back.
