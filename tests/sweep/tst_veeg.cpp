@@ -153,14 +153,17 @@ public:
         }
     }
 
-    // A lesson page; its button ("Toon het eens", "banen ?") opens a clip screen, whose "Start"
-    // is pressed, or the orbit screen, whose button is pressed; both go back by their back icon.
+    // A lesson page; "Test jezelf" opens the quiz, walked and left by its back icon; the page's
+    // other button ("Toon het eens", "banen ?") opens a clip screen, whose "Start" is pressed, or
+    // the orbit screen, whose button is pressed; both go back by their back icon.
     void les(const QString& soort)
     {
         Schermen::zijreis(geladen(LesCatalogus::menu), soort);
         Testhulp::verwerkWachtrij();
         klok.wacht(1000);
         auto* pagina = qobject_cast<LesScherm*>(geladen(soort));
+        if (pagina && pagina->cmdTest && pagina->cmdTest->isVisible())
+            quiz(pagina);
         if (pagina && pagina->knop) {
             klik(pagina->knop);
             Scherm* zij = zichtbaarAnders(nullptr);
@@ -179,8 +182,6 @@ public:
                 klok.wacht(500);
             }
         }
-        if (pagina && pagina->cmdTest && pagina->cmdTest->isVisible())
-            quiz(pagina);
         terugNaarMenu();
     }
 

@@ -1,5 +1,5 @@
 // Renders every lesson page, offscreen, into PNG files and one contact sheet, so all pages can
-// be looked at together. Usage: fotoalbum <program folder> <output folder> [WIDTHxHEIGHT]
+// be looked at together, and the quiz's first question on each topic. Usage: fotoalbum <program folder> <output folder> [WIDTHxHEIGHT]
 // The window size defaults to the designed page, 809 x 561; a larger one shows the page scaled.
 
 #include "frmtestjezelf.h"
@@ -69,5 +69,23 @@ int main(int argc, char* argv[])
     }
     p.end();
     blad.save(uit.filePath(QStringLiteral("alle.png")));
+
+    // The quiz's first question on each topic that has questions at the level, from the same
+    // seeded draw every time: frmTestJezelf_zonnestelsel.png and so on.
+    for (const QString& onderwerp : {QStringLiteral("zonnestelsel"), QStringLiteral("heelal"), QStringLiteral("kijken")}) {
+        auto* quiz = qobject_cast<frmTestJezelf*>(Schermen::laad(LesCatalogus::quiz));
+        if (!quiz)
+            break;
+        quiz->toeval.seed(1);
+        quiz->txtOnderwerp->setText(onderwerp);
+        if (!quiz->ronde().leeg()) {
+            quiz->resize(maat);
+            quiz->show();
+            QCoreApplication::processEvents();
+            quiz->grab(QRect(QPoint(0, 0), maat)).save(uit.filePath(QStringLiteral("frmTestJezelf_%1.png").arg(onderwerp)));
+        }
+        Schermen::ontlaad(quiz);
+        QCoreApplication::processEvents();
+    }
     return 0;
 }
