@@ -42,6 +42,14 @@ QFont letterVan(const Quiz::Vak& v) { return Maak::lettertype(v.punten, v.vet); 
 
 double pixelsPerTwip(const QWidget* w) { return TwipsOmrekening::paginaVan(w).schaal / TwipsOmrekening::perPixel; }
 
+std::optional<QRandomGenerator>& zaden()
+{
+    static std::optional<QRandomGenerator> z;
+    return z;
+}
+
+quint64 nieuwZaad() { return zaden() ? zaden()->generate64() : QRandomGenerator::global()->generate64(); }
+
 // The topic as it stands inside a sentence: "het zonnestelsel".
 QString inZin(const QString& tekst) { return tekst.isEmpty() ? tekst : tekst.front().toLower() + tekst.mid(1); }
 }
@@ -114,7 +122,7 @@ void Antwoordknop::paintEvent(QPaintEvent*)
 
 frmTestJezelf::frmTestJezelf()
     : Scherm(LesCatalogus::quiz, Stijl::VolScherm, titel, Kleur::zwart),
-      toeval(QRandomGenerator::global()->generate64()), m_opmaak(Quiz::Opmaak::quizscherm())
+      toeval(nieuwZaad()), m_opmaak(Quiz::Opmaak::quizscherm())
 {
     const auto vak = [this](const char* naam) { return m_opmaak.vak(QString::fromLatin1(naam)); };
     const auto label = [&](const char* naam, Qt::Alignment uitlijning = Qt::AlignLeft | Qt::AlignTop, int i = 0) {
@@ -235,6 +243,14 @@ frmTestJezelf::frmTestJezelf()
 }
 
 frmTestJezelf::~frmTestJezelf() = default;
+
+void frmTestJezelf::zetZaad(std::optional<quint64> zaad)
+{
+    if (zaad)
+        zaden().emplace(*zaad);
+    else
+        zaden().reset();
+}
 
 void frmTestJezelf::Form_Load() { m_bank = Quiz::programmaBank(); }
 
@@ -573,9 +589,10 @@ void frmTestJezelf::cmdOorkonde_Click()
     toonStand(QStringLiteral("oorkonde"));
     lblKop->setText(kop(QStringLiteral("je oorkonde")));
     lblBewaard->zetTekst({});
-    // The picture at twice the box's size in design pixels: sharp on a large screen too.
+    // The picture at the size its box has on the screen, in the display's own pixels.
     const QRect vak = m_opmaak.vak(QStringLiteral("imgOorkonde")).plek();
-    const QSize maat(int(vak.width() / TwipsOmrekening::perPixel * 2), int(vak.height() / TwipsOmrekening::perPixel * 2));
+    const double pixels = std::max(1.0, schaal() * devicePixelRatioF()) / TwipsOmrekening::perPixel;
+    const QSize maat(int(std::lround(vak.width() * pixels)), int(std::lround(vak.height() * pixels)));
     const QImage beeld = Quiz::oorkondeBeeld(Quiz::maakOorkonde(Leerling::naam(), m_ronde, datum), maat);
     imgOorkonde->zetPlaatje(QPixmap::fromImage(beeld));
     zetKnop(cmdBewaar, cmdBewaar);

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <optional>
 
 class Afbeelding;
 class Label;
@@ -66,6 +67,9 @@ public:
 
     // Where the round is drawn from: seeded anew for each screen; tests seed it themselves.
     QRandomGenerator toeval;
+    // Where each new quiz screen takes that seed from: the system's random source, or, after a
+    // seed was given here, a sequence that starts from it (the monkey replays a run by its seed).
+    static void zetZaad(std::optional<quint64> zaad);
     // The date on the certificate: today, unless a test sets another.
     QDate datum = QDate::currentDate();
 
