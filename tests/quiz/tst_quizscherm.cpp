@@ -445,6 +445,27 @@ private slots:
         QVERIFY2(pdfPagina(pad).contains(QLatin1String("(A4)")), qPrintable(pdfPagina(pad)));
     }
 
+    // The name the save dialog proposes: the pupil's name, without anything that names a folder.
+    void voorstel_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("voorstel");
+        QTest::newRow("naam") << "Zoë De Smet" << "Oorkonde Test jezelf Zoë De Smet.pdf";
+        QTest::newRow("geen naam") << "" << "Oorkonde Test jezelf.pdf";
+        QTest::newRow("blanco") << "   " << "Oorkonde Test jezelf.pdf";
+        QTest::newRow("mappen") << "../../etc/Lotte" << "Oorkonde Test jezelf etcLotte.pdf";
+        QTest::newRow("tekens") << "Jan*?:\\<Tom>|\"" << "Oorkonde Test jezelf JanTom.pdf";
+    }
+    void voorstel()
+    {
+        QFETCH(QString, naam);
+        QFETCH(QString, voorstel);
+        opPagina(1, naam, proefbank, QStringLiteral("frmKijken4"));
+        auto* quiz = qobject_cast<frmTestJezelf*>(Schermen::laad(LesCatalogus::quiz));
+        QVERIFY(quiz);
+        QCOMPARE(quiz->voorgesteldeNaam(), voorstel);
+    }
+
     // The pupil cancels, or the folder cannot be written: no file, and a cancel says nothing.
     void oorkondeNietBewaard()
     {
