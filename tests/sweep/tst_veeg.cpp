@@ -5,6 +5,7 @@
 
 #include "aandrijving.h"
 #include "afbeelding.h"
+#include "frmtestjezelf.h"
 #include "frmwoordenlijst.h"
 #include "keuzelijst.h"
 #include "klok.h"
@@ -314,6 +315,8 @@ private slots:
         Aandrijving::zwijgOverRaise();
         Testhulp::installeer();
         Aandrijving::registreerAlles();
+        // The quiz draws the same rounds in every run, so the files a step opens stay the same.
+        frmTestJezelf::zetZaad(28);
         // A copy of the program folder is both program and working folder.
         for (const QString& map : inhoudMappen) {
             QDir bron(QStringLiteral(TEST_PROGRAMMAMAP "/") + map);
