@@ -672,6 +672,9 @@ void frmTestJezelf::keyPressEvent(QKeyEvent* e)
     const int cijfer = e->key() - Qt::Key_1;
     if (m_stand == Stand::Vraag && !m_ronde.leeg() && cijfer >= 0 && cijfer < 9
         && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        // Once answered, a digit changes nothing and leaves the focus where it is.
+        if (m_ronde.beantwoord(m_vraag))
+            return;
         const QList<QWidget*> lijst = keuzes();
         if (cijfer < lijst.size()) {
             if (m_ronde.vraag(m_vraag).vraag.soort == Quiz::Soort::Volgorde)

@@ -331,9 +331,10 @@ private slots:
             QVERIFY2(quiz->ronde().beantwoord(i), qPrintable(vraag));
             QVERIFY(quiz->ronde().vraag(i).uitkomst.value());
             QCOMPARE(quiz->focusWidget(), quiz->cmdVolgende);
-            // A digit after the answer changes nothing.
+            // A digit after the answer changes nothing, not even the focus.
             toets(quiz, Qt::Key_1);
             QVERIFY(quiz->ronde().vraag(i).uitkomst.value());
+            QCOMPARE(quiz->focusWidget(), quiz->cmdVolgende);
             toets(quiz, Qt::Key_Return);
         }
         QCOMPARE(quiz->stand(), frmTestJezelf::Stand::Einde);
