@@ -2,6 +2,7 @@
 
 #include "clipschermen.h"
 #include "frmroteren2.h"
+#include "frmtestjezelf.h"
 #include "frmwoordenlijst.h"
 #include "introschermen.h"
 #include "lesscherm.h"
@@ -15,4 +16,5 @@ void registreerAlleSchermen()
     registreerWoordenlijstSchermen();
     registreerBaanSchermen();
     registreerClipSchermen();
+    registreerQuizScherm();
 }

@@ -2,6 +2,7 @@
 
 #include "plaatjes.h"
 
+#include "dialogen.h"
 #include "paden.h"
 #include "schermen.h"
 
@@ -21,6 +22,12 @@ QList<Melding>& meldingen()
     return lijst;
 }
 
+QList<Dialoogvraag>& dialogen()
+{
+    static QList<Dialoogvraag> lijst;
+    return lijst;
+}
+
 int& programmaEinden()
 {
     static int aantal = 0;
@@ -32,6 +39,14 @@ void installeer()
     Bericht::zetHandler([](const QString& tekst, const QString& titel, Bericht::Icoon icoon) {
         meldingen().append({tekst, titel, icoon});
     });
+    Dialogen::zetHandlers({[](const QString& titel, const QString& map, const QString& voorstel) {
+                               dialogen().append({QStringLiteral("bewaar"), titel, map, voorstel});
+                               return QString();
+                           },
+                           [](QPrinter&) {
+                               dialogen().append({QStringLiteral("druk"), {}, {}, {}});
+                               return false;
+                           }});
     Schermen::zetEindeHandler([] { ++programmaEinden(); });
     Paden::zetProgrammaMap(QStringLiteral(TEST_PROGRAMMAMAP));
 }
@@ -131,6 +146,7 @@ void ruimOp()
     // No picture is still being prepared for the next test.
     Plaatjes::wachtOpVoorbereiding();
     meldingen().clear();
+    dialogen().clear();
     programmaEinden() = 0;
 }
 }

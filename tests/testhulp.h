@@ -29,6 +29,15 @@ struct Melding {
 
 // Messages shown since the last reset.
 QList<Melding>& meldingen();
+// The save and print dialogs asked for since the last reset ("bewaar" or "druk", and the title).
+// By default the pupil cancels them: no file is written, nothing is printed.
+struct Dialoogvraag {
+    QString soort;
+    QString titel;
+    QString map;
+    QString voorstel;
+};
+QList<Dialoogvraag>& dialogen();
 // How often the program would have ended since the last reset.
 int& programmaEinden();
 

@@ -2,6 +2,7 @@
 
 #include "toetsbediening.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -48,6 +49,27 @@ Tekstblok::Tekstblok(QWidget* ouder, const QString& naam, const Twips& plek, con
     TwipsOmrekening::plaats(this, plek);
     TwipsOmrekening::zetLettertype(this, lettertype);
     Voorlezen::maakLeesbaar(this);
+}
+
+void Tekstblok::zetTekst(const QString& tekst)
+{
+    if (tekst == m_tekst)
+        return;
+    m_tekst = tekst;
+    markeer(0, 0, {});
+    Voorlezen::tekstVeranderd(this);
+    update();
+    QAccessibleEvent e(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&e);
+}
+
+void Tekstblok::zetKleur(const QColor& kleur)
+{
+    m_kleur = kleur;
+    QPalette kleuren = palette();
+    kleuren.setColor(QPalette::WindowText, kleur);
+    setPalette(kleuren);
+    update();
 }
 
 int Tekstblok::regels(const QString& tekst, const QFont& lettertype, int breedte)

@@ -13,12 +13,16 @@
 class Tekstblok : public QWidget, public Voorlezen::Markeerbaar {
     Q_OBJECT
     // Read by the accessible interface: a screen reader reads the block as static text.
-    Q_PROPERTY(QString tekst READ tekst CONSTANT)
+    Q_PROPERTY(QString tekst READ tekst WRITE zetTekst)
 public:
     Tekstblok(QWidget* ouder, const QString& naam, const Twips& plek, const QString& tekst, const QFont& lettertype,
               const QColor& kleur);
 
     QString tekst() const { return m_tekst; }
+    // A block whose text changes while it is on screen (a question of the quiz); a screen reader
+    // is told its new name.
+    void zetTekst(const QString& tekst);
+    void zetKleur(const QColor& kleur);
     // The lines the text takes in a given width, and whether they all fit in the height.
     static int regels(const QString& tekst, const QFont& lettertype, int breedte);
     static bool past(const QString& tekst, const QFont& lettertype, const QSize& vak);

@@ -51,15 +51,21 @@ public:
                     markeer(0, 0);
             });
         }
-        // The keyboard visits texts only when they can be read; a label or block made empty
-        // (a frame drawn by a label) is no stop. The meaning box is filled later.
-        if (tabStop && Voorlezen::kan()) {
-            if (m_blad) {
-                if (m_blad->focusPolicy() == Qt::NoFocus)
-                    m_blad->setFocusPolicy(Qt::TabFocus);
-            } else if (!Toetsbediening::merkVan(control) && !tekst().trimmed().isEmpty()) {
-                Toetsbediening::alleenMerk(control);
-            }
+        m_tabStop = tabStop;
+        zetTabStop();
+    }
+
+    // The keyboard visits texts only when they can be read; a label or block made empty
+    // (a frame drawn by a label) is no stop. The meaning box is filled later.
+    void zetTabStop()
+    {
+        if (!m_tabStop || !Voorlezen::kan())
+            return;
+        if (m_blad) {
+            if (m_blad->focusPolicy() == Qt::NoFocus)
+                m_blad->setFocusPolicy(Qt::TabFocus);
+        } else if (!Toetsbediening::merkVan(m_control) && !tekst().trimmed().isEmpty()) {
+            Toetsbediening::alleenMerk(m_control);
         }
     }
 
@@ -228,6 +234,7 @@ private:
 
     QWidget* m_control;
     QPlainTextEdit* m_blad = nullptr;
+    bool m_tabStop = false;
     bool m_bediening = false;
     bool m_ingedrukt = false;
     QPoint m_drukPlek;
@@ -270,6 +277,16 @@ void nietLeesbaar(QWidget* control)
     delete Leesbaar::van(control);
     delete Toetsbediening::merkVan(control);
     control->setFocusPolicy(Qt::NoFocus);
+}
+
+void tekstVeranderd(QWidget* control)
+{
+    Leesbaar* l = Leesbaar::van(control);
+    if (!l)
+        return;
+    if (Voorlezer* v = voorlezer(); v && v->leest() == control)
+        v->stop();
+    l->zetTabStop();
 }
 
 void isBediening(QWidget* control)

@@ -47,6 +47,9 @@ protected:
 // Makes a control that shows plain text readable: a Markeerbaar, a QLabel or a read-only
 // QPlainTextEdit. `tabStop`: the keyboard visits it (a message's text is read from its button).
 void maakLeesbaar(QWidget* control, bool tabStop = true);
+// The control's text was changed in place (a quiz's next question): reading it stops, and a text
+// that was empty becomes a stop for the keyboard.
+void tekstVeranderd(QWidget* control);
 // The control acts on a click of its own (a chapter entry, a topic's caption): the mouse keeps
 // doing that, the reading key still reads it (with the mark).
 void isBediening(QWidget* control);

@@ -19,6 +19,19 @@ QString titelVan(Onderwerp onderwerp)
     return QStringLiteral("    HEMELTUUR  -  KIJKEN  NAAR  DE  (STERREN) HEMEL");
 }
 
+QString sleutelVan(Onderwerp onderwerp)
+{
+    switch (onderwerp) {
+    case Onderwerp::Zonnestelsel:
+        return QStringLiteral("zonnestelsel");
+    case Onderwerp::Heelal:
+        return QStringLiteral("heelal");
+    case Onderwerp::Kijken:
+        break;
+    }
+    return QStringLiteral("kijken");
+}
+
 QString Doel::bepaal() const
 {
     switch (soort) {
@@ -142,6 +155,13 @@ LesDefinitie lesPerNiveau(const char* naam, Onderwerp onderwerp, Navigatie nivea
     return d;
 }
 
+// The page with the "Test jezelf" button, at these school levels (all, when none are given).
+LesDefinitie metTest(LesDefinitie d, Twips plek, QList<int> niveaus = {})
+{
+    d.test = Testknop{plek, std::move(niveaus)};
+    return d;
+}
+
 QList<LesDefinitie> maakCatalogus()
 {
     return {
@@ -174,7 +194,7 @@ QList<LesDefinitie> maakCatalogus()
             bijschrift("Label9", "Neptunus", {9600, 7320, 1035, 270}, {11.25, true, false}, Kleur::rood, Achtergrond::Knopvlak, Passend::Ja),
             bijschrift("Label10", "Pluto", {4800, 7560, 555, 270}, {11.25, true, false}, Kleur::rood, Achtergrond::Knopvlak, Passend::Ja),
         }),
-    lesPerNiveau("frmBaanrijk3", Onderwerp::Zonnestelsel, verder("frmBaanrijk4"), terugNaarMenu(),
+    metTest(lesPerNiveau("frmBaanrijk3", Onderwerp::Zonnestelsel, verder("frmBaanrijk4"), terugNaarMenu(),
         {
             tekst("lbl01", {360, 240, 11415, 1200}, 218),
             plaatje("imgPlaneet", {5280, 2040, 6615, 6135}, "Beeld5", "baanrijk02.jpg", Kader::Ja),
@@ -182,6 +202,7 @@ QList<LesDefinitie> maakCatalogus()
             tekst("Label2", {360, 2280, 4695, 480}, 25),
             plaatje("imgPlaneet2", {0, 2880, 3735, 4575}, "Beeld", "professor.jpg", Kader::Nee),
         }),
+        {2640, 7500, 2055, 735}, {Leerling::basisonderwijs}),
     les("frmBaanrijk4", Onderwerp::Zonnestelsel, verder("frmBaanrijk5"),
         {
             tekst("lbl01", {360, 240, 11415, 1200}, 174),
@@ -189,13 +210,14 @@ QList<LesDefinitie> maakCatalogus()
             tekst("Label1", {360, 1560, 11415, 2280}, 463),
             tekst("Label2", {360, 3960, 4575, 1800}, 111),
         }),
-    les("frmBaanrijk5", Onderwerp::Zonnestelsel, terugNaarMenu(),
+    metTest(les("frmBaanrijk5", Onderwerp::Zonnestelsel, terugNaarMenu(),
         {
             tekst("lbl01", {360, 240, 11415, 1200}, 234),
             plaatje("imgPlaneet", {6240, 4200, 5655, 3975}, "Beeld5", "baanrijk04.jpg", Kader::Ja),
             tekst("Label1", {360, 1560, 11415, 3000}, 576),
             plaatje("imgPlaneet2", {1560, 4800, 3375, 2295}, "Beeld5", "baanrijk05.jpg", Kader::Ja),
         }),
+        {2640, 7500, 2055, 735}, {Leerling::secundairOnderwijs}),
     // The universe: the introduction.
     les("frmHeelal1", Onderwerp::Heelal, verder("frmHeelal2"),
         {
@@ -243,7 +265,7 @@ QList<LesDefinitie> maakCatalogus()
             lijn("Line3", 1320, 5400, 1560, 5520),
         }),
     // The chapter index.
-    les("frmHeelal7", Onderwerp::Heelal, terugNaarMenu(),
+    metTest(les("frmHeelal7", Onderwerp::Heelal, terugNaarMenu(),
         {
             achtergrond("imgPlaneet", {0, 0, 12135, 8415}, "Beeld5", "heelal15.jpg"),
             hoofdstuk("lbl01", "1. Het ontstaan van sterren.", {360, 1080, 5415, 480}, "frmHeelal8"),
@@ -252,6 +274,7 @@ QList<LesDefinitie> maakCatalogus()
             hoofdstuk("lbl02", "2. Het ontstaan van planeten.", {360, 1920, 5715, 480}, "frmHeelal10"),
             bijschrift("Label6", "Klik op het onderdeel waarover je informatie wenst.", {360, 240, 10815, 615}, {20.25, true, true}, Kleur::rood, Achtergrond::Geen, Passend::Nee),
         }),
+        {2640, 7500, 2055, 735}),
     // Chapter 1: the birth of stars.
     les("frmHeelal8", Onderwerp::Heelal, verder("frmHeelal9"),
         {
@@ -415,7 +438,7 @@ QList<LesDefinitie> maakCatalogus()
             tekst("Label3", {3480, 4080, 8175, 840}, 81),
             tekst("Label4", {5640, 5280, 5895, 840}, 72),
         }),
-    les("frmKijken4", Onderwerp::Kijken, terugNaarMenu(),
+    metTest(les("frmKijken4", Onderwerp::Kijken, terugNaarMenu(),
         {
             tekst("lbl01", {360, 240, 7335, 1920}, 257),
             plaatje("imgPlaneet2", {240, 3840, 4455, 3135}, "Beeld5", "kijken11.jpg", Kader::Ja),
@@ -423,7 +446,9 @@ QList<LesDefinitie> maakCatalogus()
             plaatje("imgPlaneet4", {8640, 240, 3255, 2895}, "Beeld5", "kijken10.jpg", Kader::Ja),
             tekst("Label2", {360, 2280, 8295, 1185}, 172),
             plaatje("imgPlaneet3", {4920, 4200, 6855, 1575}, "Beeld5", "kijken13.gif", Kader::Nee),
-        }),    };
+        }),
+        {2640, 7500, 2055, 735}),
+    };
 }
 }
 

@@ -11,4 +11,6 @@ const LesDefinitie* zoek(const QString& naam);
 
 inline const QString menu = QStringLiteral("frmMenu");
 inline const QString hoofdstukken = QStringLiteral("frmHeelal7");
+// The quiz "Test jezelf", a side trip from the pages where a topic ends.
+inline const QString quiz = QStringLiteral("frmTestJezelf");
 }

@@ -14,6 +14,8 @@ enum class Onderwerp { Zonnestelsel, Heelal, Kijken };
 
 // The window title belongs to the topic.
 QString titelVan(Onderwerp onderwerp);
+// The topic's name for the quiz ("zonnestelsel", "heelal", "kijken").
+QString sleutelVan(Onderwerp onderwerp);
 
 enum class Kader { Nee, Ja };
 enum class Passend { Nee, Ja };
@@ -75,6 +77,14 @@ struct Drukknop {
     QString doel;
 };
 
+// The yellow "Test jezelf" button of a page where a topic ends or returns: it opens the quiz on
+// the page's topic as a side trip. It is there at the listed school levels (all, when none are
+// listed), and only when the quiz has questions on the topic at the pupil's level.
+struct Testknop {
+    Twips plek;
+    QList<int> niveaus;
+};
+
 struct LesDefinitie {
     QString naam;
     Onderwerp onderwerp;
@@ -85,4 +95,5 @@ struct LesDefinitie {
     // (navigatie then holds the icon at level 2).
     std::optional<Navigatie> navigatieNiveau1;
     std::optional<Drukknop> knop;
+    std::optional<Testknop> test;
 };

@@ -4,16 +4,15 @@
 #include "maak.h"
 #include "lescatalogus.h"
 #include "leerling.h"
-#include "lesteksten.h"
+#include "lespagina.h"
 #include "muziek.h"
 #include "paden.h"
 #include "plaatjes.h"
 #include "schermen.h"
-#include "tekstblok.h"
 #include "pijlgroep.h"
-#include "vorm.h"
 #include "werkbalk.h"
 
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -44,19 +43,6 @@ void bereidPaginasVoor(const QStringList& soorten)
     Plaatjes::bereidVoor(plaatjes);
 }
 
-QColor achtergrondKleur(Achtergrond a)
-{
-    switch (a) {
-    case Achtergrond::Knopvlak:
-        return Kleur::knopvlak();
-    case Achtergrond::Lichtgrijs:
-        return Kleur::lichtgrijs;
-    case Achtergrond::Geen:
-        break;
-    }
-    return {};
-}
-
 const Iconen::Icoon& icoonVan(Navigatie::Icoon soort)
 {
     return soort == Navigatie::Icoon::Verder ? Iconen::verder : Iconen::terug;
@@ -68,6 +54,16 @@ LesScherm::LesScherm(const LesDefinitie& definitie)
 {
     for (const Element& e : definitie.elementen)
         maakElement(e);
+
+    if (definitie.test) {
+        // Hidden until the load step knows that the quiz has questions here. Made before the
+        // toolbar, so that the keyboard reaches it before the toolbar's icons, as it reads; it
+        // lies on top all the same (it covers nothing).
+        cmdTest = Maak::knop(this, QStringLiteral("cmdTest"), definitie.test->plek, QStringLiteral("Test jezelf"),
+                             Maak::lettertype(18), Kleur::geel);
+        cmdTest->hide();
+        connect(cmdTest, &QPushButton::clicked, this, &LesScherm::cmdTest_Click);
+    }
 
     // The toolbar lies above every element, a push button above everything.
     Werkbalk balk(this, definitie.woordenlijst ? 240 : 120, definitie.woordenlijst ? 3 : 2);
@@ -101,6 +97,9 @@ LesScherm::LesScherm(const LesDefinitie& definitie)
             standaardKnop = knop;
     }
 
+    if (cmdTest)
+        cmdTest->raise();
+
     if (!hoofdstukken.isEmpty()) {
         // The chapter index follows the mouse over its backdrop and the uncovered window; the
         // heading and the icons take movements without passing them on.
@@ -122,43 +121,18 @@ LesScherm::~LesScherm() = default;
 
 void LesScherm::maakElement(const Element& e)
 {
-    switch (e.soort) {
-    case Element::Soort::Plaatje: {
-        auto* a = new Afbeelding(this, e.naam, e.plek);
-        a->zetKader(e.kader == Kader::Ja);
+    QWidget* w = LesPagina::maakElement(this, m_definitie.naam, e);
+    if (auto* a = qobject_cast<Afbeelding*>(w)) {
         m_plaatjes.append({e.naam, a});
         if (m_definitie.naam == LesCatalogus::hoofdstukken) {
             a->setMouseTracking(true);
             connect(a, &Afbeelding::muisBeweegt, this, &LesScherm::HerstelKleuren);
         }
-        break;
-    }
-    case Element::Soort::Tekst:
-        new Tekstblok(this, e.naam, e.plek, LesTeksten::tekst(m_definitie.naam, e.naam), Maak::lettertype(e.letter.punten),
-                      e.kleur);
-        break;
-    case Element::Soort::Bijschrift:
-    case Element::Soort::Hoofdstuk: {
-        Label* l = Maak::label(this, e.naam, e.plek, e.tekst,
-                               {.lettertype = Maak::lettertype(e.letter.punten, e.letter.vet, e.letter.onderstreept),
-                                .kleur = e.kleur, .achtergrond = achtergrondKleur(e.achtergrond),
-                                .passend = e.passend == Passend::Ja});
-        if (e.soort == Element::Soort::Hoofdstuk) {
-            l->setMouseTracking(true);
-            hoofdstukken.append(l);
-            connect(l, &Label::muisBeweegt, this, [this, l] { hoofdstuk_MouseMove(l); });
-            connect(l, &Label::clicked, this, [this, l] { hoofdstuk_Click(l); });
-        }
-        break;
-    }
-    case Element::Soort::Lijn:
-        new Lijn(this, e.naam, e.plek.links, e.plek.boven, e.plek.breedte, e.plek.hoogte, e.kleur, 3);
-        break;
-    case Element::Soort::Ring: {
-        auto* v = new Vorm(this, e.naam, Vorm::Soort::Cirkel, e.plek);
-        v->zetRand(e.kleur, 3);
-        break;
-    }
+    } else if (auto* l = qobject_cast<Label*>(w); l && e.soort == Element::Soort::Hoofdstuk) {
+        l->setMouseTracking(true);
+        hoofdstukken.append(l);
+        connect(l, &Label::muisBeweegt, this, [this, l] { hoofdstuk_MouseMove(l); });
+        connect(l, &Label::clicked, this, [this, l] { hoofdstuk_Click(l); });
     }
 }
 
@@ -187,6 +161,12 @@ void LesScherm::Form_Load()
             gekozen->show();
             gekozen->setEnabled(true);
         }
+    }
+    if (cmdTest) {
+        const int niveau = Leerling::schoolniveau();
+        const QList<int>& niveaus = m_definitie.test->niveaus;
+        cmdTest->setVisible((niveaus.isEmpty() || niveaus.contains(niveau))
+                            && Schermen::heeftAanbod(LesCatalogus::quiz, sleutelVan(m_definitie.onderwerp)));
     }
     // While the pupil reads this page, the pictures of the next are decoded.
     Schermen::bereidVoor(volgende());
@@ -238,6 +218,19 @@ void LesScherm::knop_Click()
         Schermen::zijreis(this, k.doel);
         break;
     }
+}
+
+void LesScherm::cmdTest_Click()
+{
+    // The quiz is told its topic and the page to come back to, as the menu tells the farewell
+    // screen the pupil's name; then it opens as a side trip and this page waits, hidden.
+    auto* van = Schermen::bereik<QLineEdit>(LesCatalogus::quiz, QStringLiteral("txtVan"));
+    auto* onderwerp = Schermen::bereik<QLineEdit>(LesCatalogus::quiz, QStringLiteral("txtOnderwerp"));
+    if (!van || !onderwerp)
+        return;
+    van->setText(m_definitie.naam);
+    onderwerp->setText(sleutelVan(m_definitie.onderwerp));
+    Schermen::zijreis(this, LesCatalogus::quiz);
 }
 
 void LesScherm::HerstelKleuren()

@@ -29,6 +29,9 @@ public:
     // Only on the page whose icon depends on the level: its next icon (imgVerder is then the back icon).
     Afbeelding* imgVerder2 = nullptr;
     QPushButton* knop = nullptr;
+    // On the pages where a topic ends: "Test jezelf", shown when the quiz has questions on the
+    // topic at the pupil's level.
+    QPushButton* cmdTest = nullptr;
     // The chapter index: its entries and the hidden holder of the hand cursor.
     QList<Label*> hoofdstukken;
     Afbeelding* curHand = nullptr;
@@ -39,6 +42,7 @@ public slots:
     void imgVerder_Click();
     void imgVerder2_Click();
     void knop_Click();
+    void cmdTest_Click();
     // The chapter index: every entry yellow again.
     void HerstelKleuren();
     void hoofdstuk_MouseMove(Label* hoofdstuk);

@@ -12,4 +12,6 @@ inline constexpr int secundairOnderwijs = 2;
 
 // The school level, read as a number from the menu's field.
 int schoolniveau();
+// The pupil's name as typed in the menu's field (empty when none was typed).
+QString naam();
 }

@@ -25,6 +25,7 @@ struct Schermregister::Staat {
     QHash<QString, Schermen::Fabriek> fabrieken;
     QList<QPointer<Scherm>> geladen;
     std::function<void(const QStringList&)> voorbereider;
+    QHash<QString, Schermen::Aanbod> aanbiedingen;
     std::function<void()> eindeHandler = [] { QCoreApplication::exit(0); };
     bool eindeControleGepland = false;
 };
@@ -199,6 +200,21 @@ QObject* bereikControl(const QString& soort, const QString& naam)
     if (!s)
         return nullptr;
     return s->findChild<QObject*>(naam);
+}
+
+void zetAanbod(const QString& soort, Aanbod aanbod)
+{
+    if (Schermregister::Staat* st = staat())
+        st->aanbiedingen.insert(soort, std::move(aanbod));
+}
+
+bool heeftAanbod(const QString& soort, const QString& waarover)
+{
+    Schermregister::Staat* st = staat();
+    if (!st || !isBekend(soort))
+        return false;
+    const auto it = st->aanbiedingen.constFind(soort);
+    return it == st->aanbiedingen.cend() || !*it || (*it)(waarover);
 }
 
 void zetVoorbereider(std::function<void(const QStringList& soorten)> v)

@@ -73,6 +73,13 @@ T* bereik(const QString& soort, const QString& naam)
 void zetVoorbereider(std::function<void(const QStringList& soorten)> voorbereider);
 void bereidVoor(const QStringList& soorten);
 
+// Some side screens have something to show only in some cases: the quiz only for a topic whose
+// questions it has at the pupil's level. A page asks before it offers its button to one; a
+// known kind that set no test always has something, an unknown kind never.
+using Aanbod = std::function<bool(const QString& waarover)>;
+void zetAanbod(const QString& soort, Aanbod aanbod);
+bool heeftAanbod(const QString& soort, const QString& waarover);
+
 // What happens when no screen is loaded any more: by default the event loop ends.
 // Tests install their own.
 void zetEindeHandler(std::function<void()> handler);

@@ -293,6 +293,9 @@ private slots:
         QVERIFY(d);
         LesScherm pagina(*d);
         pagina.Form_Load();
+        // The quiz's button counts wherever it may be shown, whatever the question bank holds.
+        if (pagina.cmdTest)
+            pagina.cmdTest->show();
         pagina.resize(venster);
         pagina.legUit();
         QCOMPARE(pagina.schaal(), std::min(venster.width() / 809.0, venster.height() / 561.0));
@@ -306,6 +309,19 @@ private slots:
         };
         const QList<Bedekt> bedekt = bedekteWoorden(pagina, labelsVan);
         QVERIFY2(bedekt.isEmpty(), qPrintable(naam + QStringLiteral(" - ") + beschrijf(bedekt)));
+
+        // "Test jezelf" was added to pages designed without it: it lies on the page, on the page's
+        // own background or its backdrop, clear of every other control.
+        if (!pagina.cmdTest)
+            return;
+        const QRect knop = pagina.cmdTest->geometry();
+        QVERIFY(pagina.pagina().contains(QRectF(knop)));
+        for (QWidget* w : pagina.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w == pagina.cmdTest || w->isHidden())
+                continue;
+            const bool achtergrond = qobject_cast<Afbeelding*>(w) && w->geometry().contains(QRect(pagina.pagina().toRect()).adjusted(2, 2, -2, -2));
+            QVERIFY2(achtergrond || !w->geometry().intersects(knop), qPrintable(naam + QStringLiteral(": cmdTest over ") + w->objectName()));
+        }
     }
 
 private:

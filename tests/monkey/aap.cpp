@@ -6,10 +6,12 @@
 //
 // --media gives the working folder short clips and tunes (they then really play, through
 // GStreamer; playback runs beside the test's clock, so such a run may not replay exactly).
-// Without it the working folder holds only the word list, and a seed replays its run.
+// Without it the working folder holds only the word list and the quiz's questions, and a seed
+// replays its run (the quiz draws its rounds from the same seed).
 // A failure prints the seed, the event number and the events before it.
 
 #include "aandrijving.h"
+#include "frmtestjezelf.h"
 #include "klok.h"
 #include "schermen.h"
 #include "testhulp.h"
@@ -300,11 +302,12 @@ bool Aap::loop()
     return true;
 }
 
-// A working folder with the word list, and with --media short clips and tunes under the names
-// of the real ones.
+// A working folder with the word list and the quiz's questions, and with --media short clips and
+// tunes under the names of the real ones.
 void vulWerkmap(Testhulp::Werkmap& w, bool media)
 {
     w.kopieer(QStringLiteral(TEST_PROGRAMMAMAP "/Data/woordenlijst.txt"), QStringLiteral("Data/woordenlijst.txt"));
+    w.kopieer(QStringLiteral(TEST_PROGRAMMAMAP "/Data/vragen.txt"), QStringLiteral("Data/vragen.txt"));
     if (!media)
         return;
     for (const QFileInfo& deuntje :
@@ -355,6 +358,7 @@ int main(int argc, char* argv[])
     vulWerkmap(werkmap, media);
     bool goed = true;
     for (quint64 zaad : zaden) {
+        frmTestJezelf::zetZaad(zaad);
         Aap aap(zaad, aantal);
         goed = aap.loop() && goed;
         Testhulp::ruimOp();

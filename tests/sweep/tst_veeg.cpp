@@ -5,6 +5,7 @@
 
 #include "aandrijving.h"
 #include "afbeelding.h"
+#include "frmtestjezelf.h"
 #include "frmwoordenlijst.h"
 #include "keuzelijst.h"
 #include "klok.h"
@@ -153,14 +154,17 @@ public:
         }
     }
 
-    // A lesson page; its button ("Toon het eens", "banen ?") opens a clip screen, whose "Start"
-    // is pressed, or the orbit screen, whose button is pressed; both go back by their back icon.
+    // A lesson page; "Test jezelf" opens the quiz, walked and left by its back icon; the page's
+    // other button ("Toon het eens", "banen ?") opens a clip screen, whose "Start" is pressed, or
+    // the orbit screen, whose button is pressed; both go back by their back icon.
     void les(const QString& soort)
     {
         Schermen::zijreis(geladen(LesCatalogus::menu), soort);
         Testhulp::verwerkWachtrij();
         klok.wacht(1000);
         auto* pagina = qobject_cast<LesScherm*>(geladen(soort));
+        if (pagina && pagina->cmdTest && pagina->cmdTest->isVisible())
+            quiz(pagina);
         if (pagina && pagina->knop) {
             klik(pagina->knop);
             Scherm* zij = zichtbaarAnders(nullptr);
@@ -180,6 +184,36 @@ public:
             }
         }
         terugNaarMenu();
+    }
+
+    // The quiz from the page where a topic ends: every question answered with its first choice
+    // (an ordering as it stands), "Lees het na" and back where it is offered, the score, the
+    // certificate (its dialogs cancelled by the tests' seam), back to the page.
+    void quiz(LesScherm* pagina)
+    {
+        klik(pagina->cmdTest);
+        Scherm* q = geladen(LesCatalogus::quiz);
+        if (!q)
+            return;
+        const auto knop = [q](const char* naam) { return q->findChild<QWidget*>(QLatin1String(naam)); };
+        for (int i = 0; i < 8 && !knop("cmdNogEens")->isVisible(); ++i) {
+            for (const char* eerste : {"cmdAntwoord0", "imgKeuze0"})
+                if (knop(eerste)->isVisible())
+                    klik(knop(eerste));
+            auto* volgende = static_cast<QPushButton*>(knop("cmdVolgende"));
+            if (volgende->isVisible() && volgende->text() == QLatin1String("Klaar"))
+                klik(volgende);  // an ordering, handed in as it stands
+            if (knop("cmdLeesNa")->isVisible()) {
+                klik(knop("cmdLeesNa"));
+                klik(knop("cmdTerugNaarVraag"));
+            }
+            klik(knop("cmdVolgende"));
+        }
+        klik(knop("cmdOorkonde"));
+        klik(knop("cmdBewaar"));
+        klik(knop("cmdAfdrukken"));
+        klik(knop("cmdTerugNaarScore"));
+        klik(knop("imgTerug"));
     }
 
     // The glossary from the first page that has its icon: a lookup, the help window and back.
@@ -281,6 +315,8 @@ private slots:
         Aandrijving::zwijgOverRaise();
         Testhulp::installeer();
         Aandrijving::registreerAlles();
+        // The quiz draws the same rounds in every run, so the files a step opens stay the same.
+        frmTestJezelf::zetZaad(28);
         // A copy of the program folder is both program and working folder.
         for (const QString& map : inhoudMappen) {
             QDir bron(QStringLiteral(TEST_PROGRAMMAMAP "/") + map);

@@ -1,7 +1,8 @@
 // Renders every lesson page, offscreen, into PNG files and one contact sheet, so all pages can
-// be looked at together. Usage: fotoalbum <program folder> <output folder> [WIDTHxHEIGHT]
+// be looked at together, and the quiz's first question on each topic. Usage: fotoalbum <program folder> <output folder> [WIDTHxHEIGHT]
 // The window size defaults to the designed page, 809 x 561; a larger one shows the page scaled.
 
+#include "frmtestjezelf.h"
 #include "lescatalogus.h"
 #include "lesscherm.h"
 #include "menuschermen.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPainter>
 
 int main(int argc, char* argv[])
@@ -26,7 +28,14 @@ int main(int argc, char* argv[])
     Schermen::zetEindeHandler([] {});
     registreerMenuSchermen();
     registreerLesSchermen();
+    // The quiz, so that the pages where a topic ends show their "Test jezelf" button (the question
+    // bank is read from the working folder).
+    registreerQuizScherm();
     Schermen::laad(QStringLiteral("frmMenu"));
+    // STERRENPAD_NIVEAU=1: the pages as a pupil of primary school sees them.
+    if (qEnvironmentVariable("STERRENPAD_NIVEAU") == QLatin1String("1"))
+        if (auto* veld = Schermen::bereik<QLineEdit>(QStringLiteral("frmMenu"), QStringLiteral("txtOnderwijs")))
+            veld->setText(QStringLiteral("1"));
 
     QSize maat(809, 561);
     if (argc > 3) {
@@ -60,5 +69,23 @@ int main(int argc, char* argv[])
     }
     p.end();
     blad.save(uit.filePath(QStringLiteral("alle.png")));
+
+    // The quiz's first question on each topic that has questions at the level, from the same
+    // seeded draw every time: frmTestJezelf_zonnestelsel.png and so on.
+    for (const QString& onderwerp : {QStringLiteral("zonnestelsel"), QStringLiteral("heelal"), QStringLiteral("kijken")}) {
+        auto* quiz = qobject_cast<frmTestJezelf*>(Schermen::laad(LesCatalogus::quiz));
+        if (!quiz)
+            break;
+        quiz->toeval.seed(1);
+        quiz->txtOnderwerp->setText(onderwerp);
+        if (!quiz->ronde().leeg()) {
+            quiz->resize(maat);
+            quiz->show();
+            QCoreApplication::processEvents();
+            quiz->grab(QRect(QPoint(0, 0), maat)).save(uit.filePath(QStringLiteral("frmTestJezelf_%1.png").arg(onderwerp)));
+        }
+        Schermen::ontlaad(quiz);
+        QCoreApplication::processEvents();
+    }
     return 0;
 }
