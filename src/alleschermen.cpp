@@ -1,6 +1,7 @@
 #include "alleschermen.h"
 
 #include "clipschermen.h"
+#include "frmhemel.h"
 #include "frmroteren2.h"
 #include "frmwoordenlijst.h"
 #include "introschermen.h"
@@ -15,4 +16,5 @@ void registreerAlleSchermen()
     registreerWoordenlijstSchermen();
     registreerBaanSchermen();
     registreerClipSchermen();
+    registreerHemelSchermen();
 }
