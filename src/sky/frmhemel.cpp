@@ -109,10 +109,11 @@ frmHemel::frmHemel() : Scherm(soortNaam, Stijl::VolScherm, titel, Kleur::zwart)
     lblMoment = Maak::label(this, QStringLiteral("lblMoment"), {3480, 120, 5040, 450}, QString(),
                             {.lettertype = Maak::lettertype(14.25, true), .kleur = Kleur::geel,
                              .uitlijning = Qt::AlignRight | Qt::AlignVCenter});
-    picHemel = new Hemelvlak(this, QStringLiteral("picHemel"), {120, 630, 8400, 5130});
-    lblRichting = Maak::label(this, QStringLiteral("lblRichting"), {2640, 5925, 3240, 390}, QString(),
+    // The sky keeps the drawing's proportions: 8400 twips wide and as high as Hemeltekening::beeld.
+    picHemel = new Hemelvlak(this, QStringLiteral("picHemel"), {120, 630, 8400, 5468});
+    lblRichting = Maak::label(this, QStringLiteral("lblRichting"), {2640, 6210, 3240, 390}, QString(),
                               {.lettertype = Maak::lettertype(12, true), .kleur = Kleur::geel, .uitlijning = Qt::AlignCenter});
-    lblUitleg = Maak::label(this, QStringLiteral("lblUitleg"), {2760, 7005, 5760, 1290},
+    lblUitleg = Maak::label(this, QStringLiteral("lblUitleg"), {2760, 7155, 5760, 1140},
                             QStringLiteral("Klik op een planeet, de maan of een ster met een naam, of ga er met Tab naartoe "
                                            "en druk op Enter: dan lees je hier wat het is."),
                             {.lettertype = Maak::lettertype(11.25), .kleur = lijstTekst, .omloop = true});
@@ -135,15 +136,15 @@ frmHemel::frmHemel() : Scherm(soortNaam, Stijl::VolScherm, titel, Kleur::zwart)
         k->setAccessibleName(uitleg);
         k->setToolTip(uitleg);
     };
-    knop(cmdLinks, "cmdLinks", {120, 5865, 2400, 450}, QStringLiteral("\u25C4 Draai naar links"),
+    knop(cmdLinks, "cmdLinks", {120, 6165, 2400, 420}, QStringLiteral("\u25C4 Draai naar links"),
          QStringLiteral("Draai naar links (pijltje naar links)"));
-    knop(cmdRechts, "cmdRechts", {6000, 5865, 2520, 450}, QStringLiteral("Draai naar rechts \u25BA"),
+    knop(cmdRechts, "cmdRechts", {6000, 6165, 2520, 420}, QStringLiteral("Draai naar rechts \u25BA"),
          QStringLiteral("Draai naar rechts (pijltje naar rechts)"));
-    knop(cmdDagTerug, "cmdDagTerug", {120, 6435, 1560, 450}, QStringLiteral("1 dag eerder"), QStringLiteral("Een dag eerder"));
-    knop(cmdUurTerug, "cmdUurTerug", {1830, 6435, 1560, 450}, QStringLiteral("1 uur eerder"), QStringLiteral("Een uur eerder"));
-    knop(cmdNu, "cmdNu", {3540, 6435, 1560, 450}, QStringLiteral("Nu"), QStringLiteral("De hemel van nu"));
-    knop(cmdUurVerder, "cmdUurVerder", {5250, 6435, 1560, 450}, QStringLiteral("1 uur later"), QStringLiteral("Een uur later"));
-    knop(cmdDagVerder, "cmdDagVerder", {6960, 6435, 1560, 450}, QStringLiteral("1 dag later"), QStringLiteral("Een dag later"));
+    knop(cmdDagTerug, "cmdDagTerug", {120, 6660, 1560, 420}, QStringLiteral("1 dag eerder"), QStringLiteral("Een dag eerder"));
+    knop(cmdUurTerug, "cmdUurTerug", {1830, 6660, 1560, 420}, QStringLiteral("1 uur eerder"), QStringLiteral("Een uur eerder"));
+    knop(cmdNu, "cmdNu", {3540, 6660, 1560, 420}, QStringLiteral("Nu"), QStringLiteral("De hemel van nu"));
+    knop(cmdUurVerder, "cmdUurVerder", {5250, 6660, 1560, 420}, QStringLiteral("1 uur later"), QStringLiteral("Een uur later"));
+    knop(cmdDagVerder, "cmdDagVerder", {6960, 6660, 1560, 420}, QStringLiteral("1 dag later"), QStringLiteral("Een dag later"));
 
     // The arrow keys turn the view wherever the focus is on the screen.
     for (const auto& [toets, draai] : {std::pair(Qt::Key_Left, &frmHemel::cmdLinks_Click),

@@ -21,7 +21,9 @@ const QColor lijnKleur(110, 140, 210, 150);
 const QColor beeldNaamKleur(140, 170, 235);
 const QColor sterNaamKleur(215, 215, 190);
 const QColor planeetKleur(255, 228, 140);
-const QColor merkKleur(255, 210, 60);
+// The ring around the Pole Star, and its name (a shade apart, so the ring alone has its colour).
+const QColor merkKleur(0xFF, 0xD2, 0x3C);
+const QColor merkNaamKleur(0xFF, 0xDC, 0x64);
 
 QColor kleurVan(Hemellichaam lichaam)
 {
@@ -55,17 +57,25 @@ public:
 
     void bezet(const QRectF& r) { m_bezet.append(r); }
 
-    bool schrijf(const QString& tekst, const QFont& f, const QColor& kleur, QPointF bij, double afstand, bool altijd)
+    // Beside the point (right, left, above, below, then the diagonals); a name of an area
+    // (midden) first on the point itself.
+    bool schrijf(const QString& tekst, const QFont& f, const QColor& kleur, QPointF bij, double afstand, bool altijd,
+                 bool midden = false)
     {
         const QFontMetricsF m(f);
         const QSizeF maat(m.horizontalAdvance(tekst), m.height());
-        const QPointF kandidaten[] = {
+        QList<QPointF> kandidaten;
+        if (midden)
+            kandidaten.append({bij.x() - maat.width() / 2, bij.y() - maat.height() / 2});
+        kandidaten << QList<QPointF>{
             {bij.x() + afstand, bij.y() - maat.height() / 2},
             {bij.x() - afstand - maat.width(), bij.y() - maat.height() / 2},
             {bij.x() - maat.width() / 2, bij.y() - afstand - maat.height()},
             {bij.x() - maat.width() / 2, bij.y() + afstand},
             {bij.x() + afstand * 0.7, bij.y() - afstand * 0.7 - maat.height()},
             {bij.x() + afstand * 0.7, bij.y() + afstand * 0.7},
+            {bij.x() - afstand * 0.7 - maat.width(), bij.y() - afstand * 0.7 - maat.height()},
+            {bij.x() - afstand * 0.7 - maat.width(), bij.y() + afstand * 0.7},
         };
         for (const QPointF& k : kandidaten) {
             const QRectF r(k, maat);
@@ -158,9 +168,17 @@ bool Hemeltekening::zichtbaar(const HorizonPlek& plek) const
     return std::abs(d) <= 60.0;
 }
 
+QRectF Hemeltekening::beeld()
+{
+    // The view, and below its horizon a strip of ground for the compass points.
+    QRectF r = Kijkvlak(0).rechthoek();
+    r.setTop(r.top() - grondStrook);
+    return r;
+}
+
 QPointF Hemeltekening::naarOntwerp(QPointF punt, const QSizeF& ontwerp)
 {
-    const QRectF r = Kijkvlak(0).rechthoek();
+    const QRectF r = beeld();
     return QPointF((punt.x() - r.left()) / r.width() * ontwerp.width(),
                    (r.bottom() - punt.y()) / r.height() * ontwerp.height());
 }
@@ -168,7 +186,7 @@ QPointF Hemeltekening::naarOntwerp(QPointF punt, const QSizeF& ontwerp)
 QList<Hemelobject> Hemeltekening::objecten() const
 {
     QList<Hemelobject> uit;
-    const QRectF r = m_vlak.rechthoek();
+    const QRectF r = m_vlak.rechthoek();  // above the ground strip
     const auto inBeeld = [&](Hemelobject o) {
         const auto q = m_vlak.punt(o.plek);
         if (!q || o.plek.hoogte < 0 || !zichtbaar(o.plek))
@@ -198,7 +216,7 @@ void Hemeltekening::teken(QPainter& p, const QSizeF& ontwerp, double schaal) con
     p.setRenderHint(QPainter::TextAntialiasing);
     const QRectF vlak(QPointF(0, 0), ontwerp * schaal);
     p.setClipRect(vlak);
-    const QRectF r = m_vlak.rechthoek();
+    const QRectF r = beeld();
     const auto pixels = [&](QPointF q) {
         return QPointF((q.x() - r.left()) / r.width() * vlak.width(), (r.bottom() - q.y()) / r.height() * vlak.height());
     };
@@ -280,7 +298,7 @@ void Hemeltekening::teken(QPainter& p, const QSizeF& ontwerp, double schaal) con
         if (!q || m_sterPlekken[i].hoogte < -0.5)
             continue;
         const double straal = stipStraal(s.magnitude) * schaal;
-        p.setBrush(sterKleur(s.kleurindex));
+        p.setBrush(sterKleur(s.kleurindex, s.magnitude));
         p.drawEllipse(*q, straal, straal);
     }
 
@@ -365,14 +383,20 @@ void Hemeltekening::teken(QPainter& p, const QSizeF& ontwerp, double schaal) con
                 p.drawEllipse(*q, ring, ring);
                 namen.bezet(QRectF(q->x() - ring, q->y() - ring, 2 * ring, 2 * ring));
                 afstand = ring + 2 * schaal;
-                namen.schrijf(s.naam, letter(12, schaal, true), merkKleur, *q, afstand, true);
+                namen.schrijf(s.naam, letter(12, schaal, true), merkNaamKleur, *q, afstand, true);
             } else {
                 namen.schrijf(s.naam, sterLetter, sterNaamKleur, *q, afstand, false);
             }
         }
+    if (m_toestand == HemelToestand::Dag) {
+        p.setFont(letter(13, schaal, true));
+        p.setPen(QColor(255, 255, 255, 230));
+        p.drawText(QRectF(vlak.left(), vlak.top() + vlak.height() * 0.35, vlak.width(), 24 * schaal), Qt::AlignCenter,
+                   QStringLiteral("Overdag zie je geen sterren: het licht van de zon is veel feller."));
+    }
     const QFont beeldLetter = letter(11, schaal, false, true);
     for (const auto& [naam, q] : beeldNamen)
-        namen.schrijf(naam, beeldLetter, beeldNaamKleur, q, 6 * schaal, false);
+        namen.schrijf(naam, beeldLetter, beeldNaamKleur, q, 10 * schaal, false, true);
 
     p.restore();
 }
@@ -384,7 +408,8 @@ void tekenMaan(QPainter& p, QPointF midden, double straal, const MaanBeeld& maan
     // The lit edge to the right of the local frame.
     p.rotate(maan.helderRandHoek - 90.0);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(70, 70, 80));
+    // The dark part only just shows against the sky, as it does outside.
+    p.setBrush(QColor(60, 60, 72, 120));
     p.drawEllipse(QPointF(0, 0), straal, straal);
     const double k = maan.verlicht;
     const double e = std::abs(2 * k - 1) * straal;

@@ -50,6 +50,10 @@ public:
 
     // The objects drawn in the view now, in drawing order (stars, planets and Sun, Moon).
     QList<Hemelobject> objecten() const;
+    // What the drawing shows in the view's units: the view (Kijkvlak::rechthoek), and below its
+    // horizon a strip of ground of this height for the compass points.
+    static constexpr double grondStrook = 0.08;
+    static QRectF beeld();
     // A point of the view in design pixels of a drawing of the given size.
     static QPointF naarOntwerp(QPointF punt, const QSizeF& ontwerp);
 
