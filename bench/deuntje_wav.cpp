@@ -4,6 +4,7 @@
 //
 //   deuntje_wav TUNE.mid OUT.wav
 
+#include "opname.h"
 #include "synthesizer.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     Synthesizer synth;
-    const std::vector<qint16> geluid = synth.neemOp(in.readAll(), 600);
+    const std::vector<qint16> geluid = Opname::neemOp(synth, in.readAll(), 600);
     if (geluid.empty()) {
         std::fprintf(stderr, "%s does not play (no soundfont, or no MIDI file)\n", qPrintable(args[1]));
         return 1;

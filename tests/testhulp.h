@@ -1,15 +1,21 @@
 #pragma once
 
 #include "bericht.h"
+#include "programma.h"
 #include "scherm.h"
 
 #include <QList>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 #include <source_location>
 #include <QTemporaryDir>
 #include <QStringList>
 #include <QString>
+
+// A test's main: the application object, then the program's long-lived parts (Programma), then
+// the test object; they go in the reverse order, the program's parts before the application.
+#define SP_TEST_MAIN(TestObject) QTEST_MAIN_WRAPPER(TestObject, QTEST_MAIN_SETUP() Programma programma;)
 
 // Shared set-up for the tests: screens are driven in process, message boxes are recorded
 // instead of shown, and the end of the program is counted instead of ending the test.

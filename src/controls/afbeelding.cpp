@@ -1,33 +1,15 @@
 #include "afbeelding.h"
 
+#include "iconen.h"
 #include "plaatjes.h"
-#include "toegang.h"
+#include "rand.h"
 
-#include <QMetaMethod>
-#include <QMouseEvent>
-#include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 #include <algorithm>
 
-namespace {
-// The SVG resources read so far (an unreadable one as null): they are pictures stored with the
-// program, the same on every screen that shows them.
-std::shared_ptr<QSvgRenderer> svgVan(const QString& bron)
-{
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> gelezen;
-    if (const auto it = gelezen.constFind(bron); it != gelezen.cend())
-        return *it;
-    auto svg = std::make_shared<QSvgRenderer>(bron);
-    if (!svg->isValid())
-        svg.reset();
-    gelezen.insert(bron, svg);
-    return svg;
-}
-}
-
-Afbeelding::Afbeelding(QWidget* ouder, const QString& naam, const Twips& plek) : QWidget(ouder)
+Afbeelding::Afbeelding(QWidget* ouder, const QString& naam, const Twips& plek) : Klikbaar(ouder)
 {
     setObjectName(naam);
     setAttribute(Qt::WA_TranslucentBackground, false);
@@ -53,7 +35,7 @@ void Afbeelding::zetSvg(const QString& bron)
 {
     m_plaatje = QPixmap();
     m_opMaat = QPixmap();
-    m_svg = svgVan(bron);
+    m_svg = Iconen::svg(bron);
     m_svgBron = m_svg ? bron : QString();
     update();
 }
@@ -121,39 +103,8 @@ void Afbeelding::paintEvent(QPaintEvent*)
     }
     if (m_kader) {
         p.setRenderHint(QPainter::Antialiasing, false);
-        // A frame of one design pixel, scaled with the page.
-        const qreal dikte = std::max(1.0, TwipsOmrekening::paginaVan(this).schaal);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x80, 0x80, 0x80));
-        const QRectF r = rect();
-        p.drawRect(QRectF(r.left(), r.top(), r.width(), dikte));
-        p.drawRect(QRectF(r.left(), r.bottom() + 1 - dikte, r.width(), dikte));
-        p.drawRect(QRectF(r.left(), r.top(), dikte, r.height()));
-        p.drawRect(QRectF(r.right() + 1 - dikte, r.top(), dikte, r.height()));
+        // One design pixel, scaled with the page.
+        Rand::teken(p, vlak, std::max(1.0, TwipsOmrekening::paginaVan(this).schaal), QColor(0x80, 0x80, 0x80));
     }
-    if (m_toets)
-        m_toets->tekenMerk(p);
-}
-
-
-void Afbeelding::mousePressEvent(QMouseEvent* e) { m_klik.druk(e); }
-
-void Afbeelding::mouseDoubleClickEvent(QMouseEvent* e) { m_klik.dubbel(e); }
-
-void Afbeelding::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (m_klik.los(e, this))
-        emit clicked();
-}
-
-void Afbeelding::connectNotify(const QMetaMethod& signaal)
-{
-    if (!m_toets && signaal == QMetaMethod::fromSignal(&Afbeelding::clicked))
-        m_toets = new Toetsbediening(this, [this] { emit clicked(); });
-}
-
-void Afbeelding::mouseMoveEvent(QMouseEvent* e)
-{
-    e->accept();
-    emit muisBeweegt();
+    tekenMerk(p);
 }

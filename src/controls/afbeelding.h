@@ -9,13 +9,12 @@
 #include <memory>
 
 class QSvgRenderer;
-class Toetsbediening;
 
 // A picture control: shows its picture stretched to its own box (without keeping the aspect
-// ratio), optionally with a thin frame, and reports clicks. A disabled picture ignores clicks.
-// Once a handler takes its clicks, the keyboard reaches it too (see Toetsbediening).
+// ratio), optionally with a thin frame, and reports clicks and mouse movement (see Klikbaar). A
+// disabled picture ignores clicks. Once a handler takes its clicks, the keyboard reaches it too.
 // Its place is kept in twips as designed, so it can be read back exactly.
-class Afbeelding : public QWidget {
+class Afbeelding : public Klikbaar<Afbeelding, QWidget> {
     Q_OBJECT
 public:
     explicit Afbeelding(QWidget* ouder, const QString& naam = {}, const Twips& plek = {});
@@ -32,8 +31,8 @@ public:
     // resource is read once per run, and drawn once per size (kept in QPixmapCache).
     void zetSvg(const QString& bron);
 
+    // A frame of one design pixel, grey, inside the box.
     void zetKader(bool kader);
-    bool kader() const { return m_kader; }
 
     // Designed place in twips; the widget's geometry follows it.
     void zetTwips(const Twips& plek);
@@ -50,11 +49,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseDoubleClickEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
-    void mouseMoveEvent(QMouseEvent*) override;
-    void connectNotify(const QMetaMethod& signaal) override;
 
 private:
     QPixmap m_plaatje;
@@ -64,6 +58,4 @@ private:
     QString m_svgBron;
     Twips m_twips;
     bool m_kader = false;
-    Klik m_klik;
-    Toetsbediening* m_toets = nullptr;
 };

@@ -69,9 +69,6 @@ void Lijn::legUit()
     m_eind = b - vak.topLeft();
 }
 
-QPoint Lijn::beginPixels() const { return m_begin + pos(); }
-QPoint Lijn::eindPixels() const { return m_eind + pos(); }
-
 void Lijn::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

@@ -35,15 +35,13 @@ private:
 
 // A solid straight line between two points given in twips, drawn in a widget that just
 // covers it. Lines take no mouse events.
-class Lijn : public QWidget {
+class Lijn : public QWidget, public TwipsOmrekening::Zelfplaatsend {
     Q_OBJECT
 public:
     Lijn(QWidget* ouder, const QString& naam, int x1, int y1, int x2, int y2, const QColor& kleur, int breedte = 3);
 
-    QPoint beginPixels() const;
-    QPoint eindPixels() const;
     // Places the line again at the present scale of its page.
-    void legUit();
+    void legUit() override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -1,7 +1,7 @@
 #include "werkbalk.h"
 
 #include "afbeelding.h"
-#include "besturing.h"
+#include "maak.h"
 #include "vorm.h"
 
 #include <QApplication>

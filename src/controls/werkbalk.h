@@ -1,37 +1,12 @@
 #pragma once
 
+#include "iconen.h"
+
 #include <QString>
 
 class Afbeelding;
 class QWidget;
 class Vorm;
-
-// The pictures stored with the screens: toolbar icons, the maker's logo, the hand cursor.
-namespace Iconen {
-
-struct Icoon {
-    QString bron;     // SVG resource
-    QString tooltip;  // belongs to the icon kind, not to where it leads
-};
-
-inline const Icoon muziek{QStringLiteral(":/iconen/muziek.svg"), QStringLiteral("MUZIEK : aan / uit")};
-inline const Icoon muziekKeuze{QStringLiteral(":/iconen/muziekkeuze.svg"),
-                               QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze")};
-inline const Icoon geluid{QStringLiteral(":/iconen/geluid.svg"), QStringLiteral("GELUID : aan / uit")};
-inline const Icoon geluidUit{QStringLiteral(":/iconen/geluid_uit.svg"), QStringLiteral("GELUID : aan / uit")};
-inline const Icoon sluiten{QStringLiteral(":/iconen/sluiten.svg"), QStringLiteral("AFSLUITEN")};
-inline const Icoon info{QStringLiteral(":/iconen/info.svg"), QStringLiteral("INFO DELVORA")};
-inline const Icoon infoGeel{QStringLiteral(":/iconen/info_geel.svg"), QStringLiteral("BELANGRIJKE INFORMATIE")};
-inline const Icoon infoRood{QStringLiteral(":/iconen/info_rood.svg"), QStringLiteral("BELANGRIJKE INFORMATIE")};
-inline const Icoon woordenlijst{QStringLiteral(":/iconen/woordenlijst.svg"),
-                                QStringLiteral("WOORDENLIJST : zoek een woord op")};
-inline const Icoon verder{QStringLiteral(":/iconen/verder.svg"), QStringLiteral("VERDER : naar het VOLGENDE SCHERM")};
-inline const Icoon terug{QStringLiteral(":/iconen/terug.svg"), QStringLiteral("TERUG : naar het HOOFDMENU")};
-inline const Icoon help{QStringLiteral(":/iconen/help.svg"), QStringLiteral("HELP : Uitleg")};
-
-inline const QString logo = QStringLiteral(":/iconen/logo.svg");
-inline const QString hand = QStringLiteral(":/iconen/hand.svg");
-}
 
 // The toolbar strip at the bottom left of a screen: a light yellow backing rectangle with n
 // square picture buttons of 630 x 630 twips on it, anchored at a left edge L (twips):

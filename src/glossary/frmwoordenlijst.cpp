@@ -2,7 +2,7 @@
 
 #include "afbeelding.h"
 #include "bericht.h"
-#include "besturing.h"
+#include "maak.h"
 #include "keuzelijst.h"
 #include "muziek.h"
 #include "plaatjes.h"

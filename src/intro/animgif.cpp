@@ -104,8 +104,8 @@ void maakFrame(const QByteArray& kop, const QByteArray& frame, int m, BeeldReeks
         const int y = woord(frame, 10);
         const Twips basis = frames[0]->twips();
         element = frames.voegToe();
-        element->zetTwips({int(basis.links + x * TwipsOmrekening::perPixelX()),
-                           int(basis.boven + y * TwipsOmrekening::perPixelY()), basis.breedte, basis.hoogte});
+        element->zetTwips({int(basis.links + x * TwipsOmrekening::perPixel),
+                           int(basis.boven + y * TwipsOmrekening::perPixel), basis.breedte, basis.hoogte});
     }
     element->tag = QString::number(vertraging);
     // The picture of "temp.gif" is decoded from the very bytes just written to it: reading the

@@ -1,7 +1,7 @@
 #include "frmintro.h"
 
 #include "afbeelding.h"
-#include "besturing.h"
+#include "maak.h"
 #include "schermen.h"
 #include "timer.h"
 #include "werkbalk.h"

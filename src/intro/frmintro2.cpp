@@ -1,7 +1,7 @@
 #include "frmintro2.h"
 
 #include "afbeelding.h"
-#include "besturing.h"
+#include "maak.h"
 #include "paden.h"
 #include "schermen.h"
 #include "timer.h"

@@ -1,6 +1,6 @@
 #include "lescatalogus.h"
 
-#include "besturing.h"
+#include "maak.h"
 #include "leerling.h"
 
 // The catalogue reads like the page tables: one entry per page, its elements in painting order

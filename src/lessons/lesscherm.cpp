@@ -1,7 +1,7 @@
 #include "lesscherm.h"
 
 #include "afbeelding.h"
-#include "besturing.h"
+#include "maak.h"
 #include "lescatalogus.h"
 #include "leerling.h"
 #include "lesteksten.h"
@@ -10,41 +10,17 @@
 #include "plaatjes.h"
 #include "schermen.h"
 #include "tekstblok.h"
-#include "toegang.h"
+#include "pijlgroep.h"
 #include "vorm.h"
 #include "werkbalk.h"
 
-#include <QCursor>
-#include <QHash>
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-QCursor handCursor(double schaal)
-{
-    // A picture of a hand pointing up, 32 x 32 design pixels scaled with the page, drawn at the
-    // display's own resolution; the fingertip is the hot spot.
-    static QHash<int, QCursor> gemaakt;
-    const int maat = static_cast<int>(std::lround(32 * schaal));
-    if (const auto c = gemaakt.constFind(maat); c != gemaakt.cend())
-        return *c;
-    const qreal dpr = qGuiApp->devicePixelRatio();
-    QPixmap beeld(QSize(maat, maat) * dpr);
-    beeld.fill(Qt::transparent);
-    QPainter p(&beeld);
-    QSvgRenderer(Iconen::hand).render(&p);
-    p.end();
-    beeld.setDevicePixelRatio(dpr);
-    const QCursor hand(beeld, static_cast<int>(std::lround(13 * maat / 32.0)), static_cast<int>(std::lround(5 * maat / 32.0)));
-    gemaakt.insert(maat, hand);
-    return hand;
-}
 
 // The pictures of these lesson pages, each with the size of its box on a full-screen page now.
 void bereidPaginasVoor(const QStringList& soorten)
@@ -133,13 +109,16 @@ LesScherm::LesScherm(const LesDefinitie& definitie)
         curHand->zetSvg(Iconen::hand);
         curHand->hide();
         // The arrow keys go from entry to entry; the entry the keyboard is on lights up as under the mouse.
-        Toegang::pijlGroep(QList<QWidget*>(hoofdstukken.cbegin(), hoofdstukken.cend()), [this](QWidget* w, bool erop) {
-            HerstelKleuren();
-            if (erop)
-                Maak::zetKleuren(w, {{QPalette::WindowText, Kleur::blauw}});
-        });
+        m_pijlen = std::make_unique<Pijlgroep>(QList<QWidget*>(hoofdstukken.cbegin(), hoofdstukken.cend()),
+                                               [this](QWidget* w, bool erop) {
+                                                   HerstelKleuren();
+                                                   if (erop)
+                                                       Maak::zetKleuren(w, {{QPalette::WindowText, Kleur::blauw}});
+                                               });
     }
 }
+
+LesScherm::~LesScherm() = default;
 
 void LesScherm::maakElement(const Element& e)
 {
@@ -270,7 +249,7 @@ void LesScherm::HerstelKleuren()
 void LesScherm::hoofdstuk_MouseMove(Label* hoofdstuk)
 {
     HerstelKleuren();
-    hoofdstuk->setCursor(handCursor(schaal()));
+    hoofdstuk->setCursor(Iconen::handCursor(schaal()));
     Maak::zetKleuren(hoofdstuk, {{QPalette::WindowText, Kleur::blauw}});
 }
 

@@ -3,8 +3,11 @@
 #include "lesdefinitie.h"
 #include "scherm.h"
 
+#include <memory>
+
 class Afbeelding;
 class Label;
+class Pijlgroep;
 class QPushButton;
 
 // A lesson page built from its record: its pictures, texts, captions, lines and rings in
@@ -15,6 +18,7 @@ class LesScherm : public Scherm {
     Q_OBJECT
 public:
     explicit LesScherm(const LesDefinitie& definitie);
+    ~LesScherm() override;
     void Form_Load() override;
 
     const LesDefinitie& definitie() const { return m_definitie; }
@@ -52,6 +56,7 @@ private:
 
     const LesDefinitie& m_definitie;
     QList<QPair<QString, Afbeelding*>> m_plaatjes;
+    std::unique_ptr<Pijlgroep> m_pijlen;  // the chapter index's entries
 };
 
 // Registers the 33 lesson pages, and the preparer that decodes the pictures of lesson pages

@@ -1,7 +1,7 @@
 #include "clipschermen.h"
 
 #include "afbeelding.h"
-#include "besturing.h"
+#include "maak.h"
 #include "mediaplayer.h"
 #include "muziek.h"
 #include "paden.h"

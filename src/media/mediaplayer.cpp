@@ -1,7 +1,9 @@
 #include "mediaplayer.h"
 
-#include "besturing.h"
+#include "maak.h"
+#include "klankuitgang.h"
 #include "scherm.h"
+#include "synthesizer.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>
@@ -26,8 +28,7 @@ MediaPlayer::MediaPlayer(QObject* ouder, const QString& naam, QWidget* beeldSche
 
 MediaPlayer::~MediaPlayer()
 {
-    // (At the program's end the synthesizer may have gone before the last screens.)
-    if (Synthesizer* synth = Synthesizer::bestaand(); synth && m_deuntje)
+    if (Synthesizer* synth = Synthesizer::vanHetProgramma(); synth && m_deuntje)
         synth->stop(m_deuntje);
 }
 
@@ -103,18 +104,26 @@ void MediaPlayer::Play()
     if (!m_houdt || m_fout)
         return;
     if (midi()) {
-        Synthesizer& synth = Synthesizer::programma();
-        if (m_deuntje && synth.bezig(m_deuntje))
+        Synthesizer* synth = Synthesizer::vanHetProgramma();
+        if (!synth) {
+            // No synthesizer: the tunes stay silent, as if their files could not be played.
+            m_fout = true;
+            return;
+        }
+        if (m_deuntje && synth->bezig(m_deuntje))
             return;
         m_speelVerzocht = true;
         m_deuntje = 0;
-        if (synth.houdt(m_instrumenten)) {
+        if (synth->houdt(m_instrumenten)) {
             begin();
             return;
         }
-        // First the soundfont and the tune's instruments, on the synthesizer's worker thread.
-        m_voorbereiding = synth.bereidVoor(m_instrumenten);
-        connect(&synth, &Synthesizer::klaar, this, &MediaPlayer::voorbereidingKlaar, Qt::UniqueConnection);
+        // First the soundfont and the tune's instruments, on the synthesizer's worker thread;
+        // meanwhile the sound output looks for its device.
+        m_voorbereiding = synth->bereidVoor(m_instrumenten);
+        if (Klankuitgang* uitgang = Klankuitgang::vanHetProgramma())
+            uitgang->bereidVoor();
+        connect(synth, &Synthesizer::voorbereidingKlaar, this, &MediaPlayer::voorbereidingKlaar, Qt::UniqueConnection);
         return;
     }
     if (m_speler->mediaStatus() == QMediaPlayer::EndOfMedia)
@@ -125,10 +134,10 @@ void MediaPlayer::Play()
 
 void MediaPlayer::voorbereidingKlaar()
 {
-    Synthesizer& synth = Synthesizer::programma();
-    if (!synth.voorbereid(m_voorbereiding))
+    Synthesizer* synth = Synthesizer::vanHetProgramma();
+    if (!synth || !synth->voorbereid(m_voorbereiding))
         return;
-    disconnect(&synth, &Synthesizer::klaar, this, &MediaPlayer::voorbereidingKlaar);
+    disconnect(synth, &Synthesizer::voorbereidingKlaar, this, &MediaPlayer::voorbereidingKlaar);
     begin();
 }
 
@@ -136,13 +145,13 @@ void MediaPlayer::begin()
 {
     if (!m_speelVerzocht || !midi() || m_fout || m_deuntje)
         return;
-    Synthesizer& synth = Synthesizer::programma();
-    if (!synth.heeftKlank()) {
+    Synthesizer* synth = Synthesizer::vanHetProgramma();
+    if (!synth || !synth->heeftKlank()) {
         // No soundfont: the tunes stay silent, as if their files could not be played.
         m_fout = true;
         return;
     }
-    m_deuntje = synth.speel(m_midi);
+    m_deuntje = synth->speel(m_midi);
     if (!m_deuntje)
         m_fout = true;
 }
@@ -150,7 +159,7 @@ void MediaPlayer::begin()
 void MediaPlayer::Stop()
 {
     m_speelVerzocht = false;
-    if (Synthesizer* synth = Synthesizer::bestaand(); synth && m_deuntje)
+    if (Synthesizer* synth = Synthesizer::vanHetProgramma(); synth && m_deuntje)
         synth->stop(m_deuntje);
     m_deuntje = 0;
     if (m_speler)
@@ -163,7 +172,7 @@ int MediaPlayer::PlayState() const
         return Leeg;
     if (midi()) {
         if (m_deuntje) {
-            const Synthesizer* synth = Synthesizer::bestaand();
+            const Synthesizer* synth = Synthesizer::vanHetProgramma();
             if (synth && synth->klinkt(m_deuntje))
                 return Speelt;
             // Started and not yet sounding; or ended (or ended by another player's tune).

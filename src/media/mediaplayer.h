@@ -1,11 +1,11 @@
 #pragma once
 
+#include "midi.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
-
-#include "synthesizer.h"
 
 class QAudioOutput;
 class QMediaPlayer;

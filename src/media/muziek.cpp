@@ -1,10 +1,11 @@
 #include "muziek.h"
 
+#include "klankuitgang.h"
 #include "mediaplayer.h"
+#include "midi.h"
 #include "paden.h"
 #include "schermen.h"
 #include "synthesizer.h"
-
 
 #include <array>
 
@@ -33,7 +34,10 @@ void bereidVoor()
 {
     QList<Midi::Instrument> instrumenten;
     Midi::lees(Midi::leesBestand(Paden::werkPad(map, startDeuntje)), &instrumenten);
-    Synthesizer::programma().bereidVoor(instrumenten);
+    if (Synthesizer* synth = Synthesizer::vanHetProgramma())
+        synth->bereidVoor(instrumenten);
+    if (Klankuitgang* uitgang = Klankuitgang::vanHetProgramma())
+        uitgang->bereidVoor();
 }
 
 void StartMuziek()

@@ -1,7 +1,7 @@
 #include "frmgebruik.h"
 
 #include "afbeelding.h"
-#include "besturing.h"
+#include "maak.h"
 #include "plaatjes.h"
 #include "schermen.h"
 #include "timer.h"

@@ -3,13 +3,14 @@
 #include "afbeelding.h"
 #include "bericht.h"
 #include "leerling.h"
-#include "besturing.h"
+#include "maak.h"
 #include "mediaplayer.h"
 #include "muziek.h"
 #include "plaatjes.h"
 #include "schermen.h"
 #include "timer.h"
-#include "toegang.h"
+#include "pijlgroep.h"
+#include "toetsbediening.h"
 #include "vorm.h"
 #include "werkbalk.h"
 
@@ -147,8 +148,10 @@ frmMenu::frmMenu() : Scherm(QStringLiteral("frmMenu"), Stijl::VolScherm, titel, 
     connect(imgGeluid2, &Afbeelding::clicked, this, &frmMenu::imgGeluid2_Click);
     connect(imgSluiten, &Afbeelding::clicked, this, &frmMenu::imgSluiten_Click);
     // The arrow keys go from topic to topic.
-    Toegang::pijlGroep({img01, img06, img04});
+    m_onderwerpen = std::make_unique<Pijlgroep>(QList<QWidget*>{img01, img06, img04});
 }
+
+frmMenu::~frmMenu() = default;
 
 void frmMenu::Form_Load()
 {

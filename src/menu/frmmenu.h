@@ -2,9 +2,12 @@
 
 #include "scherm.h"
 
+#include <memory>
+
 class Afbeelding;
 class Label;
 class MediaPlayer;
+class Pijlgroep;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -19,6 +22,7 @@ class frmMenu : public Scherm {
     Q_OBJECT
 public:
     frmMenu();
+    ~frmMenu() override;
     void Form_Load() override;
 
     static const QString titel;
@@ -94,4 +98,6 @@ protected:
 private:
     void openOnderwerp(const QString& eersteScherm);
     void zetNiveau(QRadioButton* optie, int niveau);
+
+    std::unique_ptr<Pijlgroep> m_onderwerpen;
 };

@@ -1,7 +1,7 @@
 #include "frmroteren2.h"
 
 #include "afbeelding.h"
-#include "besturing.h"
+#include "maak.h"
 #include "muziek.h"
 #include "plaatjes.h"
 #include "schermen.h"

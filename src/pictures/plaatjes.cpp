@@ -46,24 +46,34 @@ struct Ingang {
     qint64 bytes() const { return beeld.sizeInBytes() + geschaald.sizeInBytes(); }
 };
 
-struct Opslag {
+}
+}
+
+struct Plaatjesopslag::Staat {
     QMutex slot;
     QWaitCondition veranderd;
-    QHash<QString, Ingang> ingangen;
+    QHash<QString, Plaatjes::Ingang> ingangen;
     qint64 bytes = 0;
     quint64 teller = 0;
     quint64 nummers = 0;
     // The worker: what is still to do, the file it is decoding or scaling now, whether it runs.
-    QList<Voorbereiding> wachtrij;
+    QList<Plaatjes::Voorbereiding> wachtrij;
     quint64 verzoek = 0;
     QString bezigMet;
     bool werkerLoopt = false;
+    // One worker of the store's own, which ends with the store.
+    QThreadPool werkers;
 };
 
-Opslag& opslag()
+namespace Plaatjes {
+
+namespace {
+using Opslag = Plaatjesopslag::Staat;
+
+Opslag* opslag()
 {
-    static Opslag o;
-    return o;
+    Plaatjesopslag* p = Plaatjesopslag::vanHetProgramma();
+    return p ? p->staat.get() : nullptr;
 }
 
 // Decodes a file into the display's own format, once, so that pixmaps made from it share it.
@@ -181,9 +191,8 @@ void bereidEenVoor(Opslag& o, QMutexLocker<QMutex>& slot, const Voorbereiding& v
     bewaar(o, v.pad, std::move(ingang));
 }
 
-void werk()
+void werk(Opslag& o)
 {
-    Opslag& o = opslag();
     QMutexLocker slot(&o.slot);
     while (!o.wachtrij.isEmpty()) {
         const Voorbereiding v = o.wachtrij.takeFirst();
@@ -205,7 +214,12 @@ Plaatje laad(const QString& pad)
     const Kenmerk kenmerk = kenmerkVan(pad);
     if (!kenmerk.geldig())
         return {};
-    Opslag& o = opslag();
+    Opslag* opgeslagen = opslag();
+    if (!opgeslagen) {
+        const QImage beeld = decodeer(pad);
+        return {QPixmap::fromImage(beeld), {}};
+    }
+    Opslag& o = *opgeslagen;
     QMutexLocker slot(&o.slot);
     // The worker may be preparing this very file: waiting for it is quicker than decoding it
     // twice, and brings the copy for its box.
@@ -237,30 +251,52 @@ Plaatje LaadPlaatje(const QString& map, const QString& bestand) { return laad(Pa
 
 void bereidVoor(const QList<Voorbereiding>& plaatjes)
 {
-    Opslag& o = opslag();
+    Opslag* opgeslagen = opslag();
+    if (!opgeslagen)
+        return;
+    Opslag& o = *opgeslagen;
     QMutexLocker slot(&o.slot);
     o.wachtrij = plaatjes;
     ++o.verzoek;
     if (o.wachtrij.isEmpty() || o.werkerLoopt)
         return;
     o.werkerLoopt = true;
-    QThreadPool::globalInstance()->start(werk);
+    o.werkers.start([&o] { werk(o); });
 }
 
 void wachtOpVoorbereiding()
 {
-    Opslag& o = opslag();
-    QMutexLocker slot(&o.slot);
-    while (o.werkerLoopt)
-        o.veranderd.wait(&o.slot);
+    Opslag* o = opslag();
+    if (!o)
+        return;
+    QMutexLocker slot(&o->slot);
+    while (o->werkerLoopt)
+        o->veranderd.wait(&o->slot);
 }
 
 qint64 opgeslagenBytes()
 {
-    Opslag& o = opslag();
-    QMutexLocker slot(&o.slot);
-    return o.bytes;
+    Opslag* o = opslag();
+    if (!o)
+        return 0;
+    QMutexLocker slot(&o->slot);
+    return o->bytes;
 }
 
 qint64 limietBytes() { return limiet; }
+}
+
+Plaatjesopslag::Plaatjesopslag() : staat(std::make_unique<Staat>())
+{
+    staat->werkers.setMaxThreadCount(1);
+    staat->werkers.setExpiryTimeout(-1);
+}
+
+Plaatjesopslag::~Plaatjesopslag()
+{
+    {
+        QMutexLocker slot(&staat->slot);
+        staat->wachtrij.clear();
+    }
+    staat->werkers.waitForDone();
 }

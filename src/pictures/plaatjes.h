@@ -1,9 +1,13 @@
 #pragma once
 
+#include "programmadeel.h"
+
 #include <QList>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+
+#include <memory>
 
 // Loading pictures (JPEG, GIF: the first frame) from files beside the program.
 //
@@ -11,6 +15,19 @@
 // page seen again, or a page whose pictures were prepared while the pupil read the one before,
 // shows them without decoding. Every load checks the file again: a file that changed on disk is
 // decoded anew, so a page always shows what its files hold when it loads.
+//
+// The store with its worker thread: the program has one (see Programmadeel). Without it, every
+// load decodes its file and nothing is prepared or kept.
+class Plaatjesopslag : public Programmadeel<Plaatjesopslag> {
+public:
+    Plaatjesopslag();
+    // Waits for the picture the worker is decoding; what was still to do is dropped.
+    ~Plaatjesopslag();
+
+    struct Staat;
+    const std::unique_ptr<Staat> staat;
+};
+
 namespace Plaatjes {
 
 // A picture as a page loads it: the picture itself, and the copy of it already scaled to the

@@ -1,8 +1,6 @@
 #include "scherm.h"
 
-#include "besturing.h"
-#include "toegang.h"
-#include "vorm.h"
+#include "leesvolgorde.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,9 +34,10 @@ Scherm::Scherm(const QString& soort, Stijl stijl, const QString& titel, const QC
     setWindowTitle(titel);
     // A screen reader names the window by its caption as designed, without the leading blanks and
     // whatever the caption does later (the menu's marquee); the splash screen has none.
-    Toegang::installeer();
     setAccessibleName(titel.trimmed().isEmpty() ? QStringLiteral("Sterrenpad") : titel.trimmed());
-    Maak::zetKleuren(this, {{QPalette::Window, achtergrond}});
+    QPalette kleuren = palette();
+    kleuren.setColor(QPalette::Window, achtergrond);
+    setPalette(kleuren);
     setAutoFillBackground(true);
 
     // Enter presses the focused button, otherwise the screen's default button.
@@ -48,8 +47,6 @@ Scherm::Scherm(const QString& soort, Stijl stijl, const QString& titel, const QC
         connect(sc, &QShortcut::activated, this, &Scherm::drukEnter);
     }
 }
-
-Scherm::~Scherm() { Toegang::laatLos(this); }
 
 double Scherm::schaal() const
 {
@@ -113,7 +110,7 @@ void Scherm::showEvent(QShowEvent* e)
     if (m_volgordeGezet)
         return;
     m_volgordeGezet = true;
-    Toegang::zetLeesvolgorde(this);
+    Leesvolgorde::zet(this);
     // Without a first control the window itself holds the focus, so that no picture takes it
     // before the keyboard goes there.
     if (!focusWidget())
@@ -129,11 +126,8 @@ void Scherm::legUit()
     // The screen's own font (inherited by controls without a font of their own) scales too.
     if (!property("spPunten").isValid())
         TwipsOmrekening::zetLettertype(this, QApplication::font());
-    for (QWidget* w : findChildren<QWidget*>()) {
+    for (QWidget* w : findChildren<QWidget*>())
         TwipsOmrekening::legUit(w);
-        if (auto* lijn = qobject_cast<Lijn*>(w))
-            lijn->legUit();
-    }
     TwipsOmrekening::legUit(this);
     // Nothing is drawn outside the page: a control that reaches beyond it is cut at its edge.
     const QRect rand = pagina().toAlignedRect();

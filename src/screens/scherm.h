@@ -9,7 +9,7 @@ class QPushButton;
 
 // A screen: one top-level window of the program with its controls. Every screen kind is
 // known by its name ("frmMenu"); the registry (schermen.h) loads, shows, hides and unloads it.
-class Scherm : public QWidget {
+class Scherm : public QWidget, public TwipsOmrekening::Paginavenster {
     Q_OBJECT
 public:
     // Full screen: maximised, title bar with caption, no system menu or buttons.
@@ -18,7 +18,6 @@ public:
     enum class Stijl { VolScherm, VolSchermVast, Splash, Dialoog };
 
     Scherm(const QString& soort, Stijl stijl, const QString& titel, const QColor& achtergrond);
-    ~Scherm() override;
 
     const QString& soort() const { return m_soort; }
     Stijl stijl() const { return m_stijl; }
@@ -27,8 +26,8 @@ public:
     // and dialogs are pages of their own size. The page is shown uniformly scaled to the largest
     // size that fits the window, centred, with the background colour around it.
     QSize ontwerp() const { return m_ontwerp; }
-    double schaal() const;
-    QPointF marge() const;
+    double schaal() const override;
+    QPointF marge() const override;
     QRectF pagina() const;  // in the window's pixels
     // Places every control again from its twips at the window's present scale.
     void legUit();
@@ -45,15 +44,14 @@ public:
 
     // The control that gets the keyboard focus when the screen is first shown; without one, the
     // window itself has it, and the first Tab goes to the first control in reading order.
-    // Tab and Shift+Tab go round the controls in reading order (see Toegang::leesvolgorde),
-    // set when the screen is first shown.
+    // Tab and Shift+Tab go round the controls in reading order (see Leesvolgorde), set when the
+    // screen is first shown.
     QWidget* eersteFocus = nullptr;
     // Pressed by Enter while it is visible and enabled, unless the focus is on a control that takes
     // Enter itself: another button, or a picture or label the keyboard went to.
     QPushButton* standaardKnop = nullptr;
 
     bool isOntladen() const { return m_ontladen; }
-    bool isAlGetoond() const { return m_getoond; }
 
 signals:
     // The screen is being unloaded: timers stop, players let go of their files.

@@ -21,49 +21,43 @@ public:
     }
 };
 
+struct Schermregister::Staat {
+    QHash<QString, Schermen::Fabriek> fabrieken;
+    QList<QPointer<Scherm>> geladen;
+    std::function<void(const QStringList&)> voorbereider;
+    std::function<void()> eindeHandler = [] { QCoreApplication::exit(0); };
+    bool eindeControleGepland = false;
+};
+
+Schermregister::Schermregister() : staat(std::make_unique<Staat>()) {}
+
+Schermregister::~Schermregister() = default;
+
 namespace Schermen {
 
 namespace {
-QHash<QString, Fabriek>& fabrieken()
+// The program's registry. Without one (a program that made no Programma) nothing is known or
+// loaded.
+Schermregister::Staat* staat()
 {
-    static QHash<QString, Fabriek> f;
-    return f;
-}
-
-QList<QPointer<Scherm>>& register_()
-{
-    static QList<QPointer<Scherm>> r;
-    return r;
-}
-
-std::function<void(const QStringList&)>& voorbereider()
-{
-    static std::function<void(const QStringList&)> v;
-    return v;
-}
-
-std::function<void()>& eindeHandler()
-{
-    static std::function<void()> h = [] { QCoreApplication::exit(0); };
-    return h;
-}
-
-bool& eindeControleGepland()
-{
-    static bool gepland = false;
-    return gepland;
+    Schermregister* r = Schermregister::vanHetProgramma();
+    return r ? r->staat.get() : nullptr;
 }
 
 void planEindeControle()
 {
-    if (eindeControleGepland())
+    Schermregister::Staat* st = staat();
+    if (!st || st->eindeControleGepland)
         return;
-    eindeControleGepland() = true;
+    st->eindeControleGepland = true;
     // Queued: runs once the handler that unloaded has returned to the event loop.
     QTimer::singleShot(0, [] {
-        eindeControleGepland() = false;
+        Schermregister::Staat* st = staat();
+        if (!st)
+            return;
+        st->eindeControleGepland = false;
         if (alleGeladen().isEmpty())
-            eindeHandler()();
+            st->eindeHandler();
     });
 }
 
@@ -79,24 +73,36 @@ void plaatsVenster(Scherm* s)
 }
 }
 
-void registreer(const QString& soort, Fabriek fabriek) { fabrieken().insert(soort, std::move(fabriek)); }
+void registreer(const QString& soort, Fabriek fabriek)
+{
+    Schermregister::Staat* st = staat();
+    if (!st)
+        qFatal("Sterrenpad: screen kind %s registered before the program's parts were made", qPrintable(soort));
+    st->fabrieken.insert(soort, std::move(fabriek));
+}
 
-bool isBekend(const QString& soort) { return fabrieken().contains(soort); }
+bool isBekend(const QString& soort)
+{
+    const Schermregister::Staat* st = staat();
+    return st && st->fabrieken.contains(soort);
+}
 
 Scherm* geladen(const QString& soort)
 {
-    for (const auto& s : register_())
-        if (s && s->soort() == soort)
-            return s;
+    if (const Schermregister::Staat* st = staat())
+        for (const auto& s : st->geladen)
+            if (s && s->soort() == soort)
+                return s;
     return nullptr;
 }
 
 QList<Scherm*> alleGeladen()
 {
     QList<Scherm*> lijst;
-    for (const auto& s : register_())
-        if (s)
-            lijst.append(s);
+    if (const Schermregister::Staat* st = staat())
+        for (const auto& s : st->geladen)
+            if (s)
+                lijst.append(s);
     return lijst;
 }
 
@@ -104,11 +110,14 @@ Scherm* laad(const QString& soort)
 {
     if (Scherm* s = geladen(soort))
         return s;
-    const auto it = fabrieken().constFind(soort);
-    if (it == fabrieken().constEnd())
+    Schermregister::Staat* st = staat();
+    if (!st)
+        return nullptr;
+    const auto it = st->fabrieken.constFind(soort);
+    if (it == st->fabrieken.constEnd())
         return nullptr;
     Scherm* s = (*it)();
-    register_().append(s);
+    st->geladen.append(s);
     s->Form_Load();
     // The load step may have unloaded the screen itself.
     return s->isOntladen() ? nullptr : s;
@@ -149,7 +158,8 @@ void ontlaad(Scherm* scherm)
 {
     if (!scherm || scherm->isOntladen())
         return;
-    register_().removeAll(QPointer<Scherm>(scherm));
+    if (Schermregister::Staat* st = staat())
+        st->geladen.removeAll(QPointer<Scherm>(scherm));
     SchermBeheer::markeerOntladen(scherm);
     for (Timer* t : scherm->findChildren<Timer*>())
         t->stopDefinitief();
@@ -191,15 +201,24 @@ QObject* bereikControl(const QString& soort, const QString& naam)
     return s->findChild<QObject*>(naam);
 }
 
-void zetVoorbereider(std::function<void(const QStringList& soorten)> v) { voorbereider() = std::move(v); }
+void zetVoorbereider(std::function<void(const QStringList& soorten)> v)
+{
+    if (Schermregister::Staat* st = staat())
+        st->voorbereider = std::move(v);
+}
 
 void bereidVoor(const QStringList& soorten)
 {
-    if (voorbereider())
-        voorbereider()(soorten);
+    const Schermregister::Staat* st = staat();
+    if (st && st->voorbereider)
+        st->voorbereider(soorten);
 }
 
-void zetEindeHandler(std::function<void()> handler) { eindeHandler() = std::move(handler); }
+void zetEindeHandler(std::function<void()> handler)
+{
+    if (Schermregister::Staat* st = staat())
+        st->eindeHandler = std::move(handler);
+}
 }
 
 namespace Algemeen {

@@ -1,10 +1,24 @@
 #pragma once
 
+#include "programmadeel.h"
 #include "scherm.h"
 
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
+
+// The registry itself: the screen kinds and their factories, the loaded screens in load order,
+// the preparer and what happens when no screen is left. The program has one (see
+// Programmadeel); the operations below act on it.
+class Schermregister : public Programmadeel<Schermregister> {
+public:
+    Schermregister();
+    ~Schermregister();
+
+    struct Staat;
+    const std::unique_ptr<Staat> staat;
+};
 
 // The registry of loaded screens. At most one screen of each kind is loaded at a time; the
 // loaded screens are kept in the order in which they were loaded. After a handler has unloaded

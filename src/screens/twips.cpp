@@ -1,7 +1,5 @@
 #include "twips.h"
 
-#include "scherm.h"
-
 #include <QFont>
 #include <QVariant>
 #include <QWidget>
@@ -39,8 +37,6 @@ void pasMaatAan(QWidget* w)
 
 int naarPixelsX(double twips) { return rond(twips / perPixel); }
 int naarPixelsY(double twips) { return rond(twips / perPixel); }
-double naarTwipsX(int pixels) { return pixels * perPixel; }
-double naarTwipsY(int pixels) { return pixels * perPixel; }
 
 QRect naarPixels(const Twips& t)
 {
@@ -49,13 +45,14 @@ QRect naarPixels(const Twips& t)
 
 Pagina paginaVan(const QWidget* control)
 {
-    const auto* scherm = control ? qobject_cast<const Scherm*>(control->window()) : nullptr;
-    if (!scherm)
+    const QWidget* venster = control ? control->window() : nullptr;
+    const auto* pagina = dynamic_cast<const Paginavenster*>(venster);
+    if (!pagina)
         return {};
-    Pagina p{scherm->schaal(), {}};
+    Pagina p{pagina->schaal(), {}};
     // Only the page's own controls are offset; controls inside a frame follow their frame.
-    if (control->parentWidget() == scherm)
-        p.marge = scherm->marge();
+    if (control->parentWidget() == venster)
+        p.marge = pagina->marge();
     return p;
 }
 
@@ -123,6 +120,10 @@ void zetPassend(QWidget* w)
 
 void legUit(QWidget* w)
 {
+    if (auto* zelf = dynamic_cast<Zelfplaatsend*>(w)) {
+        zelf->legUit();
+        return;
+    }
     const double schaal = paginaVan(w).schaal;
     if (const QVariant punten = w->property(eigenPunten); punten.isValid())
         pasLettertypeToe(w, punten.toDouble(), schaal);

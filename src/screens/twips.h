@@ -24,18 +24,35 @@ struct Twips {
 namespace TwipsOmrekening {
 // Twips per design pixel.
 inline constexpr double perPixel = 15.0;
-inline double perPixelX() { return perPixel; }
-inline double perPixelY() { return perPixel; }
 
-// Twips to design pixels and back (a page at scale 1).
+// Twips to design pixels (a page at scale 1).
 int naarPixelsX(double twips);
 int naarPixelsY(double twips);
-double naarTwipsX(int pixels);
-double naarTwipsY(int pixels);
 QRect naarPixels(const Twips& t);
 
+// A window that shows a designed page (every screen, see Scherm): the scale of its page and the
+// margin that centres the page in the window.
+class Paginavenster {
+public:
+    virtual double schaal() const = 0;
+    virtual QPointF marge() const = 0;
+
+protected:
+    ~Paginavenster() = default;
+};
+
+// A control whose place is not one box of twips (a line between two points): it places itself
+// again at its page's present scale.
+class Zelfplaatsend {
+public:
+    virtual void legUit() = 0;
+
+protected:
+    ~Zelfplaatsend() = default;
+};
+
 // The page a control lies on: its scale and, for the page's own controls, the margin that
-// centres it in the window. Outside a screen: scale 1, no margin.
+// centres it in the window. Outside a page's window: scale 1, no margin.
 struct Pagina {
     double schaal = 1.0;
     QPointF marge;
@@ -58,6 +75,7 @@ void zetLettertype(QWidget* w, const QFont& lettertype);
 // A label sized to its text: it keeps that size at every scale.
 void zetPassend(QWidget* w);
 
-// Places one control again at the scale its page has now (its twips, font and size).
+// Places one control again at the scale its page has now (its twips, font and size, or as it
+// places itself).
 void legUit(QWidget* w);
 }

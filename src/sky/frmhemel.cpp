@@ -1,13 +1,15 @@
 #include "frmhemel.h"
 
 #include "afbeelding.h"
-#include "besturing.h"
+#include "iconen.h"
+#include "label.h"
+#include "leesvolgorde.h"
+#include "maak.h"
 #include "hemeltijd.h"
 #include "leerling.h"
 #include "muziek.h"
 #include "paden.h"
 #include "schermen.h"
-#include "toegang.h"
 #include "vanavond.h"
 #include "vorm.h"
 #include "werkbalk.h"
@@ -154,7 +156,6 @@ frmHemel::frmHemel() : Scherm(soortNaam, Stijl::VolScherm, titel, Kleur::zwart)
         connect(s, &QShortcut::activated, this, draai);
     }
 
-    connect(cboPlaats, &QComboBox::activated, this, &frmHemel::cboPlaats_Click);
     connect(cmdLinks, &QPushButton::clicked, this, &frmHemel::cmdLinks_Click);
     connect(cmdRechts, &QPushButton::clicked, this, &frmHemel::cmdRechts_Click);
     connect(cmdDagTerug, &QPushButton::clicked, this, &frmHemel::cmdDagTerug_Click);
@@ -201,6 +202,8 @@ void frmHemel::Form_Load()
     }
     picHemel->zetTekening(m_tekening.get());
     zetMoment(Hemeltijd::standaardMoment(m_plaats, Hemeltijd::vandaag()));
+    // A town chosen in the list, with the mouse or by typing its name.
+    connect(cboPlaats, &QComboBox::currentIndexChanged, this, &frmHemel::cboPlaats_Click);
 }
 
 QDate frmHemel::avondVan() const
@@ -283,8 +286,8 @@ void frmHemel::plaatsMerken()
     for (auto it = m_merken.cbegin(); it != m_merken.cend(); ++it)
         if (!inBeeld.contains(it.key()))
             it.value()->hide();
-    if (isAlGetoond())
-        Toegang::zetLeesvolgorde(this);
+    // Tab goes round the objects in their places of now.
+    Leesvolgorde::zet(this);
 }
 
 QString frmHemel::uitlegVan(const Hemelbeeld::Hemelobject& o) const

@@ -1,6 +1,6 @@
 #include "klankuitgang.h"
 
-#include "synthesizer.h"
+#include "klankbron.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -13,14 +13,15 @@
 #include <vector>
 
 namespace {
-constexpr int frequentie = Synthesizer::monsterfrequentie;
+constexpr int frequentie = Klankbron::frequentie;
+constexpr int bytesPerFrame = Klankbron::kanalen * int(sizeof(qint16));
 }
 
 // Lives on the output thread. One clock drives both ways out: with a device it fills what the
-// device has room for, without one it renders as far as the time gone by (a little ahead).
-class KlankBron : public QObject {
+// device has room for, without one it mixes as far as the time gone by (a little ahead).
+class Uitgangsklok : public QObject {
 public:
-    KlankBron(Synthesizer* synth, std::atomic<bool>* opApparaat) : m_synth(synth), m_opApparaat(opApparaat)
+    Uitgangsklok(Menger* menger, std::atomic<bool>* opApparaat) : m_menger(menger), m_opApparaat(opApparaat)
     {
         m_klok = new QTimer(this);
         m_klok->setTimerType(Qt::PreciseTimer);
@@ -28,7 +29,7 @@ public:
         connect(m_klok, &QTimer::timeout, this, [this] { tik(); });
     }
 
-    // Finds the device and opens it, paused, so that the first tune need not wait for it.
+    // Finds the device and opens it, paused, so that the first sound need not wait for it.
     void zoek()
     {
         if (m_gezocht)
@@ -39,12 +40,12 @@ public:
         const QAudioDevice apparaat = QMediaDevices::defaultAudioOutput();
         QAudioFormat formaat;
         formaat.setSampleRate(frequentie);
-        formaat.setChannelCount(2);
+        formaat.setChannelCount(Klankbron::kanalen);
         formaat.setSampleFormat(QAudioFormat::Int16);
         if (!apparaat.isFormatSupported(formaat))
             return;
         m_sink = new QAudioSink(apparaat, formaat, this);
-        // A tenth of a second in the device: what a new tune waits behind, and what the output
+        // A tenth of a second in the device: what new sound waits behind, and what the output
         // thread may fall behind before the sound stutters.
         m_sink->setBufferSize(formaat.bytesForDuration(100000));
         connect(m_sink, &QAudioSink::stateChanged, this, [this](QAudio::State toestand) {
@@ -92,10 +93,10 @@ private:
     void tik()
     {
         if (m_sink) {
-            const int frames = int(m_sink->bytesFree() / 4);
+            const int frames = int(m_sink->bytesFree() / bytesPerFrame);
             if (frames > 0) {
                 render(frames);
-                m_schrijf->write(reinterpret_cast<const char*>(m_buffer.data()), qint64(frames) * 4);
+                m_schrijf->write(reinterpret_cast<const char*>(m_buffer.data()), qint64(frames) * bytesPerFrame);
                 m_geschreven.restart();
                 m_opApparaat->store(true);
             } else if (m_geschreven.elapsed() > 4000) {
@@ -106,7 +107,7 @@ private:
         } else {
             constexpr qint64 voorsprong = frequentie / 50;  // 20 ms
             const qint64 tot = m_tijd.nsecsElapsed() * frequentie / 1000000000 + voorsprong;
-            // After a long stall the tune goes on from where it was rather than rushing ahead.
+            // After a long stall the sound goes on from where it was rather than rushing ahead.
             if (tot - m_gerenderd > frequentie / 4)
                 m_gerenderd = tot - frequentie / 4;
             if (tot > m_gerenderd) {
@@ -114,7 +115,7 @@ private:
                 m_gerenderd = tot;
             }
         }
-        if (m_synth->stil()) {
+        if (m_menger->stil()) {
             m_klok->stop();
             if (m_sink)
                 m_sink->suspend();
@@ -123,11 +124,11 @@ private:
 
     void render(int frames)
     {
-        m_buffer.resize(size_t(frames) * 2);
-        m_synth->render(m_buffer.data(), frames);
+        m_buffer.resize(size_t(frames) * Klankbron::kanalen);
+        m_menger->meng(m_buffer.data(), frames);
     }
 
-    Synthesizer* m_synth;
+    Menger* m_menger;
     std::atomic<bool>* m_opApparaat;
     bool m_gezocht = false;
     QAudioSink* m_sink = nullptr;
@@ -139,28 +140,45 @@ private:
     std::vector<qint16> m_buffer;
 };
 
-Klankuitgang::Klankuitgang(Synthesizer* synth) : QObject(nullptr), m_bron(new KlankBron(synth, &m_opApparaat))
+Klankuitgang::Klankuitgang() : QObject(nullptr), m_klok(new Uitgangsklok(&m_menger, &m_opApparaat))
 {
     m_draad.setObjectName(QStringLiteral("klankuitgang"));
-    m_bron->moveToThread(&m_draad);
-    // The device and the clock go on their own thread, as its last act (this object may go
-    // when the application no longer delivers events between threads).
-    connect(&m_draad, &QThread::finished, m_bron, [bron = m_bron] { delete bron; }, Qt::DirectConnection);
+    m_klok->moveToThread(&m_draad);
+    // The device and the clock go on their own thread, as its last act.
+    connect(&m_draad, &QThread::finished, m_klok, [klok = m_klok] { delete klok; }, Qt::DirectConnection);
     m_draad.start(QThread::HighPriority);
 }
 
 Klankuitgang::~Klankuitgang()
 {
+    for (Klankbron* bron : m_menger.bronnen())
+        haalWeg(bron);
     m_draad.quit();
     m_draad.wait();
 }
 
-void Klankuitgang::bereidVoor()
+void Klankuitgang::voegToe(Klankbron* bron)
 {
-    QMetaObject::invokeMethod(m_bron, [this] { m_bron->zoek(); }, Qt::QueuedConnection);
+    {
+        std::lock_guard slot(bron->m_wekkerSlot);
+        bron->m_wekker = [this] { wek(); };
+    }
+    m_menger.voegToe(bron);
 }
 
-void Klankuitgang::aan()
+void Klankuitgang::haalWeg(Klankbron* bron)
 {
-    QMetaObject::invokeMethod(m_bron, [this] { m_bron->aan(); }, Qt::QueuedConnection);
+    m_menger.haalWeg(bron);
+    std::lock_guard slot(bron->m_wekkerSlot);
+    bron->m_wekker = nullptr;
+}
+
+void Klankuitgang::bereidVoor()
+{
+    QMetaObject::invokeMethod(m_klok, [klok = m_klok] { klok->zoek(); }, Qt::QueuedConnection);
+}
+
+void Klankuitgang::wek()
+{
+    QMetaObject::invokeMethod(m_klok, [klok = m_klok] { klok->aan(); }, Qt::QueuedConnection);
 }

@@ -1,14 +1,9 @@
 #include "synthesizer.h"
 
-#include "klankuitgang.h"
-
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QThread>
-#include <QtEndian>
 
 #include <fluidsynth.h>
 
@@ -71,117 +66,6 @@ const Fluid* openFluid()
 const Fluid& fl() { return *openFluid(); }
 }
 
-// ---------------------------------------------------------------- reading a MIDI file
-
-namespace Midi {
-
-bool lees(const QByteArray& d, QList<Instrument>* instrumenten)
-{
-    auto u32 = [&](qsizetype i) { return qFromBigEndian<quint32>(d.constData() + i); };
-    auto u16 = [&](qsizetype i) { return qFromBigEndian<quint16>(d.constData() + i); };
-    if (d.size() < 14 || d.size() > grootsteBestand || !d.startsWith("MThd") || u32(4) < 6)
-        return false;
-    const int sporen = u16(10);
-    // A division in SMPTE frames (its top bit set) is a time the synthesizer cannot play.
-    if (sporen < 1 || u16(8) > 2 || u16(12) == 0 || (u16(12) & 0x8000) != 0)
-        return false;
-    QList<Instrument> gevonden;
-    auto voegToe = [&](const Instrument& i) {
-        if (!gevonden.contains(i))
-            gevonden << i;
-    };
-    int bank[16] = {};
-    bool gekozen[16] = {};
-    bool noten = false;
-    qsizetype pos = 8 + qsizetype(u32(4));
-    for (int s = 0; s < sporen; ++s) {
-        if (pos + 8 > d.size() || d.mid(pos, 4) != "MTrk")
-            return false;
-        const qsizetype einde = pos + 8 + qsizetype(u32(pos + 4));
-        if (einde > d.size())
-            return false;
-        pos += 8;
-        quint8 status = 0;
-        bool klaar = false;
-        auto vlq = [&](quint32* v) {
-            *v = 0;
-            for (int i = 0; i < 4; ++i) {
-                if (pos >= einde)
-                    return false;
-                const quint8 b = quint8(d[pos++]);
-                *v = (*v << 7) | (b & 0x7F);
-                if (!(b & 0x80))
-                    return true;
-            }
-            return false;
-        };
-        while (pos < einde && !klaar) {
-            quint32 delta;
-            if (!vlq(&delta) || pos >= einde)
-                return false;
-            if (quint8(d[pos]) & 0x80)
-                status = quint8(d[pos++]);
-            else if (status == 0 || status >= 0xF0)
-                return false;  // running status without a status before it
-            if (status == 0xFF) {
-                if (pos >= einde)
-                    return false;
-                const quint8 soort = quint8(d[pos++]);
-                quint32 lengte;
-                if (!vlq(&lengte) || lengte > quint32(einde - pos))
-                    return false;
-                pos += lengte;
-                klaar = soort == 0x2F;
-            } else if (status == 0xF0 || status == 0xF7) {
-                quint32 lengte;
-                if (!vlq(&lengte) || lengte > quint32(einde - pos))
-                    return false;
-                pos += lengte;
-            } else if (status >= 0xF0) {
-                return false;
-            } else {
-                const int hoog = status & 0xF0;
-                const int kanaal = status & 0x0F;
-                const int lengte = (hoog == 0xC0 || hoog == 0xD0) ? 1 : 2;
-                if (pos + lengte > einde)
-                    return false;
-                const int a = quint8(d[pos]);
-                const int b = lengte == 2 ? quint8(d[pos + 1]) : 0;
-                if (a > 127 || b > 127)
-                    return false;
-                pos += lengte;
-                if (hoog == 0xB0 && a == 0)
-                    bank[kanaal] = b;
-                else if (hoog == 0xC0) {
-                    gekozen[kanaal] = true;
-                    voegToe({kanaal == 9 ? 128 : bank[kanaal], a});
-                } else if (hoog == 0x90 && b > 0) {
-                    noten = true;
-                    if (!gekozen[kanaal]) {  // plays the channel's first instrument
-                        gekozen[kanaal] = true;
-                        voegToe({kanaal == 9 ? 128 : 0, 0});
-                    }
-                }
-            }
-        }
-        if (!klaar)
-            return false;
-        pos = einde;
-    }
-    if (instrumenten)
-        *instrumenten = gevonden;
-    return noten;
-}
-
-QByteArray leesBestand(const QString& pad)
-{
-    QFile f(pad);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.read(grootsteBestand + 1);
-}
-}
-
 // ---------------------------------------------------------------- the synthesizer
 
 namespace {
@@ -191,22 +75,6 @@ constexpr int speelKanalen = 16;
 constexpr int houdKanalen = 16;
 
 void stilleLog(int, const char*, void*) {}
-}
-
-namespace {
-QPointer<Synthesizer> eenVoorHetProgramma;
-}
-
-Synthesizer* Synthesizer::bestaand() { return eenVoorHetProgramma.data(); }
-
-Synthesizer& Synthesizer::programma()
-{
-    QPointer<Synthesizer>& een = eenVoorHetProgramma;
-    if (!een) {
-        een = new Synthesizer(QCoreApplication::instance());
-        een->m_uitgang = new Klankuitgang(een);
-    }
-    return *een;
 }
 
 Synthesizer::Synthesizer(QObject* ouder) : QObject(ouder)
@@ -220,7 +88,6 @@ Synthesizer::Synthesizer(QObject* ouder) : QObject(ouder)
 
 Synthesizer::~Synthesizer()
 {
-    delete m_uitgang;  // stops rendering before the synthesizer goes
     m_werker->quit();
     m_werker->wait();
     delete m_werk;  // its thread has ended
@@ -264,7 +131,7 @@ void Synthesizer::laad()
     fl().fluid_set_log_function(FLUID_DBG, stilleLog, nullptr);
     m_settings = fl().new_fluid_settings();
     fl().fluid_settings_setnum(m_settings, "synth.sample-rate", monsterfrequentie);
-    fl().fluid_settings_setnum(m_settings, "synth.gain", versterking);
+    fl().fluid_settings_setnum(m_settings, "synth.gain", fluidVersterking);
     fl().fluid_settings_setint(m_settings, "synth.midi-channels", speelKanalen + houdKanalen);
     fl().fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
     fl().fluid_settings_setint(m_settings, "synth.lock-memory", 0);
@@ -305,16 +172,13 @@ void Synthesizer::houdVast(const QList<Midi::Instrument>& instrumenten)
 quint64 Synthesizer::bereidVoor(const QList<Midi::Instrument>& instrumenten)
 {
     const quint64 nummer = ++m_laatsteNummer;
-    m_gevraagd = instrumenten;
-    if (m_uitgang)
-        m_uitgang->bereidVoor();
     QMetaObject::invokeMethod(m_werk, [this, nummer, instrumenten] {
         laad();
         houdVast(instrumenten);
         QMetaObject::invokeMethod(this, [this, nummer, instrumenten] {
             m_gehouden = instrumenten;
             m_klaarNummer.store(nummer);
-            emit klaar();
+            emit voorbereidingKlaar();
         }, Qt::QueuedConnection);
     }, Qt::QueuedConnection);
     return nummer;
@@ -350,9 +214,7 @@ quint64 Synthesizer::speel(const QByteArray& midi)
         nummer = m_deuntje = ++m_nummers;
         m_stilSinds = 0;
     }
-    if (m_uitgang)
-        m_uitgang->aan();
-    emit begonnen();
+    wek();
     return nummer;
 }
 
@@ -382,8 +244,6 @@ bool Synthesizer::speeltIets() const
 
 bool Synthesizer::klinkt(quint64 deuntje) const { return bezig(deuntje) && m_klinkt.load() == deuntje; }
 
-bool Synthesizer::opApparaat() const { return m_uitgang && m_uitgang->opApparaat(); }
-
 bool Synthesizer::stil() const
 {
     std::lock_guard slot(m_slot);
@@ -405,32 +265,4 @@ void Synthesizer::render(qint16* uit, int frames)
     } else {
         m_stilSinds += frames;
     }
-}
-
-std::vector<qint16> Synthesizer::neemOp(const QByteArray& midi, double maxSeconden)
-{
-    QList<Midi::Instrument> instrumenten;
-    if (!Midi::lees(midi, &instrumenten))
-        return {};
-    const quint64 voorbereiding = bereidVoor(instrumenten);
-    if (!voorbereid(voorbereiding)) {
-        QEventLoop lus;
-        connect(this, &Synthesizer::klaar, &lus, [&] {
-            if (voorbereid(voorbereiding))
-                lus.quit();
-        });
-        lus.exec();
-    }
-    const quint64 deuntje = speel(midi);
-    if (!deuntje)
-        return {};
-    std::vector<qint16> geluid;
-    const qint64 maxFrames = qint64(maxSeconden * monsterfrequentie);
-    constexpr int blok = 1024;
-    for (qint64 frames = 0; frames < maxFrames && (bezig(deuntje) || !stil()); frames += blok) {
-        geluid.resize(geluid.size() + 2 * blok);
-        render(geluid.data() + geluid.size() - 2 * blok, blok);
-    }
-    stop(deuntje);
-    return geluid;
 }

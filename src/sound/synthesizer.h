@@ -1,58 +1,35 @@
 #pragma once
 
+#include "klankbron.h"
+#include "midi.h"
+#include "programmadeel.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <atomic>
 #include <mutex>
-#include <vector>
 
 typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_synth_t fluid_synth_t;
 typedef struct _fluid_player_t fluid_player_t;
 
 class QThread;
-class Klankuitgang;
 
-// What a Standard MIDI File needs from the synthesizer: whether it is one at all, and which
-// instruments (bank and program) its channels play.
-namespace Midi {
-struct Instrument {
-    int bank = 0;
-    int programma = 0;
-    friend bool operator==(const Instrument&, const Instrument&) = default;
-};
-// The largest tune file the program reads, twenty times the largest shipped tune (cooleys.mid,
-// 49.5 KB): a larger file counts as broken.
-inline constexpr qint64 grootsteBestand = 1024 * 1024;
-// The instruments of a file, in the order they first sound; false when the bytes are no complete,
-// well-formed Standard MIDI File with at least one note, timed in ticks (not SMPTE frames), or
-// more than grootsteBestand of them.
-bool lees(const QByteArray& bestand, QList<Instrument>* instrumenten);
-// The bytes of a tune file, but never more than grootsteBestand + 1 of them: enough to know a
-// larger file for what it is. Empty when the file cannot be read.
-QByteArray leesBestand(const QString& pad);
-}
-
-// The program's one synthesizer: the General MIDI soundfont, loaded once on a worker thread
-// (only the instruments a tune uses come into memory), and the tune that plays on it. The sound
-// goes out through one output for the whole program (see Klankuitgang), or is rendered offline.
-// Lives in the GUI thread; rendering may happen on the output's thread.
-class Synthesizer : public QObject {
+// A synthesizer: the General MIDI soundfont, loaded once on a worker thread (only the instruments
+// a tune uses come into memory), and the tune that plays on it. It renders sound for whoever asks
+// (a sound output, see Klankbron) and knows nothing of where it goes. The program has one, which
+// the tunes of the media players play on (see Programmadeel). Lives in the GUI thread; rendering
+// may happen on another.
+class Synthesizer : public QObject, public Klankbron, public Programmadeel<Synthesizer> {
     Q_OBJECT
 public:
     // The synthesizer's settings as the tunes were levelled: 48 kHz, FluidSynth's own gain, reverb
     // and chorus (those of the `fluidsynth` command line).
-    static constexpr int monsterfrequentie = 48000;
-    static constexpr double versterking = 0.2;
-
-    // The program's synthesizer, made on first use; it belongs to the application object.
-    static Synthesizer& programma();
-    // The program's synthesizer if it has been made and not yet taken down with the application.
-    static Synthesizer* bestaand();
+    static constexpr int monsterfrequentie = Klankbron::frequentie;
+    static constexpr double fluidVersterking = 0.2;
 
     explicit Synthesizer(QObject* ouder = nullptr);
     ~Synthesizer() override;
@@ -86,22 +63,14 @@ public:
     // Nothing plays and the last notes have died away: rendering more gives silence.
     bool stil() const;
 
-    // The tunes' sound goes to a sound device (false without one, or after it failed).
-    bool opApparaat() const;
-
     // Renders the next frames (interleaved stereo, 16 bits) and advances the tune playing.
-    void render(qint16* uit, int frames);
-
-    // Prepares and plays a tune from its start and renders it at once, without sounding it,
-    // until it has ended and its last notes have died away, or for at most the given seconds.
-    // Empty when it cannot play (no soundfont, no tune).
-    std::vector<qint16> neemOp(const QByteArray& midi, double maxSeconden);
+    void render(qint16* uit, int frames) override;
+    // As a source of sound: done when it is silent, until the next tune starts.
+    bool klaar() const override { return stil(); }
 
 signals:
     // A preparation has ended (in the GUI thread).
-    void klaar();
-    // A tune was started.
-    void begonnen();
+    void voorbereidingKlaar();
 
 private:
     void laad();  // on the worker thread
@@ -111,13 +80,11 @@ private:
     fluid_settings_t* m_settings = nullptr;
     fluid_synth_t* m_synth = nullptr;
     int m_font = -1;
-    Klankuitgang* m_uitgang = nullptr;  // only the program's synthesizer sounds
     QThread* m_werker = nullptr;
     QObject* m_werk = nullptr;  // lives on the worker thread
     std::atomic<bool> m_heeftKlank{false};
     std::atomic<quint64> m_klaarNummer{0};
     quint64 m_laatsteNummer = 0;
-    QList<Midi::Instrument> m_gevraagd;  // what the last preparation asked for
     QList<Midi::Instrument> m_gehouden;  // what the worker holds (GUI thread copy)
 
     // The tune and the render position; the lock keeps rendering and starting or ending a tune

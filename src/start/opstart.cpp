@@ -7,7 +7,7 @@
 
 namespace Opstart {
 
-void kiesVoorStart()
+void kiesVensteropslagEnGeheugen()
 {
     // STERRENPAD_MITSHM=1 gives the choice back to Qt (shared memory, unless QT_XCB_NO_MITSHM
     // says otherwise): Qt takes any value of that variable, even an empty one, as "off".
@@ -36,5 +36,5 @@ void kiesVoorStart()
 #endif
 }
 
-void naDeToepassing() { QPixmapCache::setCacheLimit(1024); }
+void beperkTekencache() { QPixmapCache::setCacheLimit(1024); }
 }

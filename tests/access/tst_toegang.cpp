@@ -2,7 +2,7 @@
 // Tab and the arrow keys, Enter and Space on a picture, and the focus mark.
 
 #include "afbeelding.h"
-#include "besturing.h"
+#include "maak.h"
 #include "alleschermen.h"
 #include "clipschermen.h"
 #include "frmmenu.h"
@@ -16,7 +16,7 @@
 #include "schermen.h"
 #include "testhulp.h"
 #include "timer.h"
-#include "toegang.h"
+#include "toetsbediening.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -562,5 +562,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestToegang)
+SP_TEST_MAIN(TestToegang)
 #include "tst_toegang.moc"

@@ -10,6 +10,7 @@
 #include "bericht.h"
 #include "frmwoordenlijst.h"
 #include "keuzelijst.h"
+#include "programma.h"
 #include "schermen.h"
 #include "woordenlijst.h"
 
@@ -22,6 +23,7 @@
 #include <cstdlib>
 
 namespace {
+Programma* programma = nullptr;
 QTemporaryDir* werkmap = nullptr;
 frmWoordenlijst* scherm = nullptr;
 
@@ -39,6 +41,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char naam[] = "fuzz_woordenlijst";
     static char* argv[] = {naam, nullptr};
     new QApplication(argc, argv);
+    programma = new Programma;
     Bericht::zetHandler([](const QString&, const QString&, Bericht::Icoon) {});
     Schermen::zetEindeHandler([] {});
     registreerWoordenlijstSchermen();

@@ -1,7 +1,7 @@
 // The word file reader and the glossary screen with its help window.
 
 #include "afbeelding.h"
-#include "besturing.h"
+#include "maak.h"
 #include "frmwoordenlijst.h"
 #include "keuzelijst.h"
 #include "menuschermen.h"
@@ -409,5 +409,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWoordenlijst)
+SP_TEST_MAIN(TestWoordenlijst)
 #include "tst_woordenlijst.moc"

@@ -280,5 +280,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAnimGif)
+SP_TEST_MAIN(TestAnimGif)
 #include "tst_animgif.moc"

@@ -332,5 +332,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestIntro)
+SP_TEST_MAIN(TestIntro)
 #include "tst_intro.moc"

@@ -71,5 +71,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOpstart)
+SP_TEST_MAIN(TestOpstart)
 #include "tst_opstart.moc"

@@ -9,7 +9,7 @@
 // size it is laid out.
 
 #include "afbeelding.h"
-#include "besturing.h"
+#include "maak.h"
 #include "lescatalogus.h"
 #include "lesscherm.h"
 #include "paden.h"
@@ -312,5 +312,5 @@ private:
     Labelbestand m_labels;
 };
 
-QTEST_MAIN(TestBedekking)
+SP_TEST_MAIN(TestBedekking)
 #include "tst_bedekking.moc"

@@ -1,7 +1,7 @@
 // The catalogue of lesson pages: every target exists, every picture file is there, every text
 // is close to its designed length and fits its box.
 
-#include "besturing.h"
+#include "maak.h"
 #include "lescatalogus.h"
 #include "lesteksten.h"
 #include "paden.h"
@@ -127,5 +127,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCatalogus)
+SP_TEST_MAIN(TestCatalogus)
 #include "tst_catalogus.moc"

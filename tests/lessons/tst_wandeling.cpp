@@ -2,7 +2,7 @@
 // the order of the transitions, side trips, the glossary icon and the chapter index's lights.
 
 #include "afbeelding.h"
-#include "besturing.h"
+#include "maak.h"
 #include "frmmenu.h"
 #include "lesscherm.h"
 #include "menuschermen.h"
@@ -300,5 +300,5 @@ private:
     QWidget* lbl04() { return les(QStringLiteral("frmHeelal7"))->findChild<QWidget*>(QStringLiteral("lbl04")); }
 };
 
-QTEST_MAIN(TestWandeling)
+SP_TEST_MAIN(TestWandeling)
 #include "tst_wandeling.moc"

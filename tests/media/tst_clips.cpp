@@ -3,7 +3,7 @@
 // processor time a screen whose timer fires every millisecond takes while it waits.
 
 #include "afbeelding.h"
-#include "besturing.h"
+#include "maak.h"
 #include "clipschermen.h"
 #include "frmmenu.h"
 #include "lesscherm.h"
@@ -221,5 +221,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestClips)
+SP_TEST_MAIN(TestClips)
 #include "tst_clips.moc"

@@ -6,6 +6,7 @@
 #include "mediaplayer.h"
 #include "menuschermen.h"
 #include "muziek.h"
+#include "opname.h"
 #include "schermen.h"
 #include "synthesizer.h"
 #include "testhulp.h"
@@ -65,9 +66,9 @@ private slots:
         Synthesizer synth;
         QFile f(fixtures + QStringLiteral("/kort.mid"));
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(synth.neemOp(f.readAll(), 1).empty());
+        QVERIFY(Opname::neemOp(synth, f.readAll(), 1).empty());
     }
 };
 
-QTEST_MAIN(TestGeenKlank)
+SP_TEST_MAIN(TestGeenKlank)
 #include "tst_geenklank.moc"

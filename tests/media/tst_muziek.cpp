@@ -3,9 +3,11 @@
 
 #include "afbeelding.h"
 #include "frmmenu.h"
+#include "klankuitgang.h"
 #include "mediaplayer.h"
 #include "menuschermen.h"
 #include "muziek.h"
+#include "opname.h"
 #include "paden.h"
 #include "schermen.h"
 #include "synthesizer.h"
@@ -199,7 +201,7 @@ private slots:
         Werkmap w({{QStringLiteral("cooleys.mid"), fixtures + QStringLiteral("/kort.mid")}});
         Schermen::toon(QStringLiteral("frmMenu"));
         QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(Synthesizer::programma().opApparaat(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(Klankuitgang::vanHetProgramma()->opApparaat(), 5000);
     }
 
     void deuntjesTabel()
@@ -284,7 +286,7 @@ private slots:
         Werkmap w({{Muziek::startDeuntje, Paden::programmaPad(Muziek::map, Muziek::startDeuntje)}});
         frmMenu* m = static_cast<frmMenu*>(Schermen::toon(QStringLiteral("frmMenu")));
         QTRY_COMPARE_WITH_TIMEOUT(speler()->PlayState(), int(MediaPlayer::Speelt), 15000);
-        const Synthesizer& synth = Synthesizer::programma();
+        const Synthesizer& synth = *Synthesizer::vanHetProgramma();
         QVERIFY(synth.speeltIets());
         QTest::mouseClick(m->imgSluiten, Qt::LeftButton);
         QVERIFY(!Schermen::geladen(QStringLiteral("frmMenu")));
@@ -313,7 +315,7 @@ private slots:
         QFile f(Paden::programmaPad(Muziek::map, Muziek::startDeuntje));
         QVERIFY(f.open(QIODevice::ReadOnly));
         Synthesizer synth;
-        const std::vector<qint16> geluid = synth.neemOp(f.readAll(), 10);
+        const std::vector<qint16> geluid = Opname::neemOp(synth, f.readAll(), 10);
         QVERIFY(geluid.size() >= size_t(Synthesizer::monsterfrequentie) * 2 * 10);
         double kwadraten = 0;
         int vol = 0;
@@ -416,5 +418,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMuziek)
+SP_TEST_MAIN(TestMuziek)
 #include "tst_muziek.moc"

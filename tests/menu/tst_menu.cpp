@@ -1,7 +1,7 @@
 // The main menu, the agreement screen and the farewell screen.
 
 #include "afbeelding.h"
-#include "besturing.h"
+#include "maak.h"
 #include "frmgebruik.h"
 #include "frmmenu.h"
 #include "leerling.h"
@@ -320,5 +320,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMenu)
+SP_TEST_MAIN(TestMenu)
 #include "tst_menu.moc"

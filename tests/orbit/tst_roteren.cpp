@@ -2,7 +2,7 @@
 // back and in again, and planets that keep circling however long the screen stays open.
 
 #include "afbeelding.h"
-#include "besturing.h"
+#include "maak.h"
 #include "frmroteren2.h"
 #include "klok.h"
 #include "lesscherm.h"
@@ -227,5 +227,5 @@ private:
     Testhulp::Klok m_klok;
 };
 
-QTEST_MAIN(TestRoteren)
+SP_TEST_MAIN(TestRoteren)
 #include "tst_roteren.moc"

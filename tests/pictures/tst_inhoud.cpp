@@ -88,5 +88,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInhoud)
+SP_TEST_MAIN(TestInhoud)
 #include "tst_inhoud.moc"

@@ -287,5 +287,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPlaatjes)
+SP_TEST_MAIN(TestPlaatjes)
 #include "tst_plaatjes.moc"

@@ -4,7 +4,7 @@
 // test, on a full-HD display at device pixel ratio 2.
 
 #include "afbeelding.h"
-#include "besturing.h"
+#include "maak.h"
 #include "frmmenu.h"
 #include "frmwoordenlijst.h"
 #include "keuzelijst.h"
@@ -251,5 +251,5 @@ private:
     static frmMenu* toonMenu() { return static_cast<frmMenu*>(Schermen::toon(QStringLiteral("frmMenu"))); }
 };
 
-QTEST_MAIN(TestSchaal)
+SP_TEST_MAIN(TestSchaal)
 #include "tst_schaal.moc"

@@ -1,7 +1,7 @@
 // The life of screens: load, show, hide, unload, reaching a control, closing everything, and the
 // end of the program when no screen is left.
 
-#include "besturing.h"
+#include "maak.h"
 #include "klok.h"
 #include "paden.h"
 #include "schermen.h"
@@ -265,5 +265,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSchermen)
+SP_TEST_MAIN(TestSchermen)
 #include "tst_schermen.moc"

@@ -5,7 +5,7 @@
 
 #include "afbeelding.h"
 #include "alleschermen.h"
-#include "besturing.h"
+#include "label.h"
 #include "frmhemel.h"
 #include "hemeltijd.h"
 #include "lesscherm.h"
@@ -186,7 +186,6 @@ private slots:
 
         h->zetMoment(belgisch("2025-01-15T22:00:00"));
         h->cboPlaats->setCurrentIndex(h->cboPlaats->findText(QStringLiteral("Groningen")));
-        emit h->cboPlaats->activated(h->cboPlaats->currentIndex());
         QCOMPARE(h->plaats().naam, QStringLiteral("Groningen"));
         // The same clock time in the new town, and the list for it.
         QCOMPARE(h->lblMoment->text(), QStringLiteral("woensdag 15 januari 2025, 22.00 uur"));
@@ -241,7 +240,6 @@ private slots:
         // The Moon by a click: from Maastricht on 25 October 2026 at 21:00 (20:00 UTC) the full
         // Moon (lit for 0.997) stands 38.6 degrees high at azimuth 119 (tests/sky/referentie.tsv).
         h->cboPlaats->setCurrentIndex(h->cboPlaats->findText(QStringLiteral("Maastricht")));
-        emit h->cboPlaats->activated(h->cboPlaats->currentIndex());
         h->zetMoment(belgisch("2026-10-25T21:00:00"));
         QTest::keyClick(h, Qt::Key_Right);
         QTest::keyClick(h, Qt::Key_Right);
@@ -327,7 +325,6 @@ private slots:
         p.vervang("sterren.txt", nullptr);
         frmHemel* h = static_cast<frmHemel*>(Schermen::toon(frmHemel::soortNaam));
         h->cboPlaats->setCurrentIndex(h->cboPlaats->findText(QStringLiteral("Groningen")));
-        emit h->cboPlaats->activated(h->cboPlaats->currentIndex());
         int hoogste = 0;
         QString langste;
         for (QDate d(2025, 1, 3); d.year() == 2025; d = d.addDays(7)) {
@@ -342,5 +339,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHemelscherm)
+SP_TEST_MAIN(TestHemelscherm)
 #include "tst_hemelscherm.moc"

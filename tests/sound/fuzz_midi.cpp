@@ -6,6 +6,8 @@
 // installed) for half a second of sound, rendered offline. No input may crash, read past a
 // buffer or hang, and an accepted tune names the instruments it plays, each a real one.
 
+#include "midi.h"
+#include "opname.h"
 #include "synthesizer.h"
 
 #include <QCoreApplication>
@@ -27,7 +29,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char* argv[] = {naam, nullptr};
     new QCoreApplication(argc, argv);
     werkmap = new QTemporaryDir;
-    synth = new Synthesizer(QCoreApplication::instance());
+    synth = new Synthesizer;
     return 0;
 }
 
@@ -49,6 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Midi::Instrument& i : instrumenten)
         if (i.bank < 0 || i.bank > 128 || i.programma < 0 || i.programma > 127)
             std::abort();
-    synth->neemOp(bytes, 0.5);
+    Opname::neemOp(*synth, bytes, 0.5);
     return 0;
 }

@@ -39,7 +39,7 @@ private slots:
         };
         zet("QT_XCB_NO_MITSHM", uitVanQt);
         zet("STERRENPAD_MITSHM", schakelaar);
-        Opstart::kiesVoorStart();
+        Opstart::kiesVensteropslagEnGeheugen();
         QCOMPARE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"), daarna.has_value());
         if (daarna)
             QCOMPARE(qgetenv("QT_XCB_NO_MITSHM"), *daarna);

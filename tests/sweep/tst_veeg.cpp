@@ -387,5 +387,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVeeg)
+SP_TEST_MAIN(TestVeeg)
 #include "tst_veeg.moc"

@@ -6,6 +6,7 @@
 #include "lesscherm.h"
 #include "menuschermen.h"
 #include "paden.h"
+#include "programma.h"
 #include "schermen.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     if (argc < 3)
         return 2;
+    Programma programma;
     Paden::zetProgrammaMap(QString::fromLocal8Bit(argv[1]));
     const QDir uit(QString::fromLocal8Bit(argv[2]));
     uit.mkpath(QStringLiteral("."));

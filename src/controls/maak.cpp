@@ -1,78 +1,9 @@
-#include "besturing.h"
-
-#include "toegang.h"
+#include "maak.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMetaMethod>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
-
-void Label::mousePressEvent(QMouseEvent* e) { m_klik.druk(e); }
-
-void Label::mouseDoubleClickEvent(QMouseEvent* e) { m_klik.dubbel(e); }
-
-void Label::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (m_klik.los(e, this))
-        emit clicked();
-}
-
-void Label::mouseMoveEvent(QMouseEvent* e)
-{
-    e->accept();
-    emit muisBeweegt();
-}
-
-void Label::paintEvent(QPaintEvent* e)
-{
-    QLabel::paintEvent(e);
-    if (m_toets && m_toets->merkZichtbaar()) {
-        QPainter p(this);
-        m_toets->tekenMerk(p);
-    }
-}
-
-void Label::connectNotify(const QMetaMethod& signaal)
-{
-    if (!m_toets && !m_bijschrift && signaal == QMetaMethod::fromSignal(&Label::clicked))
-        m_toets = new Toetsbediening(this, [this] { emit clicked(); });
-}
-
-void Label::benoem(QWidget* control)
-{
-    m_bijschrift = true;
-    delete m_toets;
-    m_toets = nullptr;
-    setFocusPolicy(Qt::NoFocus);
-    setBuddy(control);
-    QString naam = text().trimmed();
-    if (naam.endsWith(QLatin1Char(':')))
-        naam = naam.chopped(1).trimmed();
-    control->setAccessibleName(naam);
-}
-
-void Knop::paintEvent(QPaintEvent*)
-{
-    QStylePainter p(this);
-    QStyleOptionButton optie;
-    initStyleOption(&optie);
-    const QString tekst = optie.text;
-    optie.text.clear();
-    p.drawControl(QStyle::CE_PushButton, optie);
-    QRect vak = style()->subElementRect(QStyle::SE_PushButtonContents, &optie, this);
-    if (isDown())
-        vak.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &optie, this),
-                      style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &optie, this));
-    p.drawItemText(vak, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(), tekst,
-                   QPalette::ButtonText);
-}
 
 QColor Kleur::knopvlak() { return QApplication::palette().color(QPalette::Button); }
 

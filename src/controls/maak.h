@@ -1,6 +1,7 @@
 #pragma once
 
-#include "klik.h"
+#include "knop.h"
+#include "label.h"
 #include "twips.h"
 
 #include <QColor>
@@ -8,14 +9,12 @@
 #include <QPalette>
 #include <initializer_list>
 #include <utility>
-#include <QLabel>
-#include <QPushButton>
 
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
 class QWidget;
-class Toetsbediening;
+
 // Colours the screens use.
 namespace Kleur {
 inline const QColor zwart{0x00, 0x00, 0x00};
@@ -33,48 +32,6 @@ inline const QColor lichtcyaan{0xC0, 0xFF, 0xFF};
 // The system's colour for the face of push buttons.
 QColor knopvlak();
 }
-
-// A label that also reports clicks and mouse movement over it. Once a handler takes its clicks,
-// the keyboard reaches it too (see Toetsbediening), unless it is the caption of another control.
-class Label : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-
-    // Makes this label the caption of the control beside it: a screen reader names the control by
-    // the label's text (without the colon that closes it on the screen) and knows the label as
-    // its label. A caption that does what its control does on a click still takes the mouse's
-    // clicks, but the keyboard and a screen reader stop only at the control.
-    void benoem(QWidget* control);
-
-signals:
-    void clicked();
-    void muisBeweegt();
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-    void connectNotify(const QMetaMethod& signaal) override;
-
-private:
-    Klik m_klik;
-    Toetsbediening* m_toets = nullptr;
-    bool m_bijschrift = false;
-};
-
-// A push button whose caption wraps onto more lines when it is wider than the button, with the
-// access key of its "&" underlined.
-class Knop : public QPushButton {
-    Q_OBJECT
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-};
 
 // Plain Qt controls with the look the screens give them.
 namespace Maak {
