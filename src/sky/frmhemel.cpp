@@ -95,7 +95,13 @@ void Hemelvlak::paintEvent(QPaintEvent*)
 frmHemel::frmHemel() : Scherm(soortNaam, Stijl::VolScherm, titel, Kleur::zwart)
 {
     const QFont knopLetter = Maak::lettertype(12);
-    // Back to front: the list's backing, the texts, the sky, the toolbar, the buttons.
+    // The town list first, so that the first Tab goes there; it lies clear of everything else.
+    cboPlaats = new QComboBox(this);
+    cboPlaats->setObjectName(QStringLiteral("cboPlaats"));
+    TwipsOmrekening::plaats(cboPlaats, {1020, 105, 2250, 450});
+    TwipsOmrekening::zetLettertype(cboPlaats, Maak::lettertype(12));
+    cboPlaats->setMaxVisibleItems(16);
+    // Then back to front: the list's backing, the texts, the sky, the toolbar, the buttons.
     shpLijst = new Vorm(this, QStringLiteral("shpLijst"), Vorm::Soort::Rechthoek, {8760, 105, 3255, 8190});
     shpLijst->zetVulling(lijstVlak);
     shpLijst->zetRand(Kleur::geel, 1);
@@ -108,8 +114,8 @@ frmHemel::frmHemel() : Scherm(soortNaam, Stijl::VolScherm, titel, Kleur::zwart)
 
     lblPlaats = Maak::label(this, QStringLiteral("lblPlaats"), {120, 165, 885, 360}, QStringLiteral("Plaats:"),
                             {.lettertype = Maak::lettertype(12, true), .kleur = Kleur::geel});
-    lblMoment = Maak::label(this, QStringLiteral("lblMoment"), {3480, 120, 5040, 450}, QString(),
-                            {.lettertype = Maak::lettertype(14.25, true), .kleur = Kleur::geel,
+    lblMoment = Maak::label(this, QStringLiteral("lblMoment"), {3360, 120, 5160, 450}, QString(),
+                            {.lettertype = Maak::lettertype(13.5, true), .kleur = Kleur::geel,
                              .uitlijning = Qt::AlignRight | Qt::AlignVCenter});
     // The sky keeps the drawing's proportions: 8400 twips wide and as high as Hemeltekening::beeld.
     picHemel = new Hemelvlak(this, QStringLiteral("picHemel"), {120, 630, 8400, 5468});
@@ -126,11 +132,6 @@ frmHemel::frmHemel() : Scherm(soortNaam, Stijl::VolScherm, titel, Kleur::zwart)
     imgWoordenlijst = balk.icoon(1, QStringLiteral("imgWoordenlijst"), Iconen::woordenlijst);
     imgVerder = balk.icoon(2, QStringLiteral("imgVerder"), Iconen::terug);
 
-    cboPlaats = new QComboBox(this);
-    cboPlaats->setObjectName(QStringLiteral("cboPlaats"));
-    TwipsOmrekening::plaats(cboPlaats, {1020, 105, 2340, 450});
-    TwipsOmrekening::zetLettertype(cboPlaats, Maak::lettertype(12));
-    cboPlaats->setMaxVisibleItems(16);
     lblPlaats->benoem(cboPlaats);
 
     const auto knop = [&](QPushButton*& k, const char* naam, const Twips& plek, const QString& tekst, const QString& uitleg) {

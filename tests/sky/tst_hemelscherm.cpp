@@ -316,6 +316,19 @@ private slots:
         QCOMPARE(Testhulp::meldingen().size(), 0);
     }
 
+    // The date and time fit their box on the longest days' names and months' names.
+    void momentPastInZijnVak()
+    {
+        Testhulp::Werkmap w;
+        frmHemel* h = static_cast<frmHemel*>(Schermen::toon(frmHemel::soortNaam));
+        // Wednesday and September are the longest names: 30 September 2026 is a Wednesday.
+        for (const char* m : {"2026-09-30T23:45:00", "2025-12-17T21:00:00", "2027-02-24T22:00:00"}) {
+            h->zetMoment(belgisch(m));
+            QVERIFY2(h->lblMoment->sizeHint().width() <= h->lblMoment->width(), qPrintable(h->lblMoment->text()));
+        }
+        QCOMPARE(h->lblMoment->text().left(8), QStringLiteral("woensdag"));
+    }
+
     // The list fits its box on every evening of a year in the northernmost town (the longest
     // evenings of twilight), with the line about the stars as well.
     void lijstPastInZijnVak()

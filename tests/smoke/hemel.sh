@@ -47,7 +47,9 @@ xdotool type --delay 150 Groningen
 sleep 0.5
 toets Left Left Left Left
 sleep 1.5
-eval "$(xdotool getwindowgeometry --shell "$huidig")"
+# The window's client area where the X server has it (xdotool's position counts the frame in).
+eval "$(xwininfo -id "$huidig" | awk '/Absolute upper-left X:/ { print "X=" $4 } /Absolute upper-left Y:/ { print "Y=" $4 }
+    /Width:/ { print "WIDTH=" $2 } /Height:/ { print "HEIGHT=" $2 }')"
 import -window root "$werk/scherm.png" || fout "geen schermafdruk"
 [ -z "$afdrukken" ] || cp "$werk/scherm.png" "$afdrukken/hemel_noorden.png"
 kill $programma $wm 2>/dev/null
