@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QShortcut>
 #include <cmath>
@@ -42,14 +43,30 @@ QString lichaamSoort(const Hemelbeeld::Hemelobject& o)
     return QStringLiteral("ster");
 }
 
-// The first sentence of a glossary meaning.
-QString eersteZin(const QString& betekenis)
+// The line of a glossary meaning for its word: the first sentence that names the word itself
+// (the glossary's "maan" first says what a moon is, then "Onze maan draait ..."), otherwise the
+// first sentence.
+QString zinOver(const QString& woord, const QString& betekenis)
 {
+    QStringList zinnen;
     const QString t = betekenis.trimmed();
-    for (qsizetype i = 0; i + 1 < t.size(); ++i)
-        if ((t[i] == QLatin1Char('.') || t[i] == QLatin1Char('!') || t[i] == QLatin1Char('?')) && t[i + 1] == QLatin1Char(' '))
-            return t.left(i + 1);
-    return t;
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i < t.size(); ++i)
+        if ((t[i] == QLatin1Char('.') || t[i] == QLatin1Char('!') || t[i] == QLatin1Char('?')) &&
+            (i + 1 == t.size() || t[i + 1] == QLatin1Char(' '))) {
+            zinnen << t.mid(begin, i + 1 - begin).trimmed();
+            begin = i + 1;
+        }
+    if (begin < t.size() && !t.mid(begin).trimmed().isEmpty())
+        zinnen << t.mid(begin).trimmed();
+    if (zinnen.isEmpty())
+        return {};
+    const QRegularExpression naam(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(woord)),
+                                  QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    for (const QString& zin : std::as_const(zinnen))
+        if (naam.match(zin).hasMatch())
+            return zin;
+    return zinnen.first();
 }
 
 // The towns of the data file; when it is missing or holds none, the copy built into the program.
@@ -186,7 +203,7 @@ void frmHemel::Form_Load()
     if (const auto woorden = Woordenlijst::LeesWoordenlijst())
         for (const Woord& w : *woorden)
             if (!w.betekenis.trimmed().isEmpty())
-                m_woorden.insert(w.woord.trimmed().toLower(), eersteZin(w.betekenis));
+                m_woorden.insert(w.woord.trimmed().toLower(), zinOver(w.woord.trimmed(), w.betekenis));
 
     // Brussel first, then the others as the file has them.
     m_plaatsen = leesPlaatsen();
@@ -301,6 +318,15 @@ QString frmHemel::uitlegVan(const Hemelbeeld::Hemelobject& o) const
         uitleg += QLatin1Char(' ') + zin;
     else if (o.soort == Hemelbeeld::Hemelobject::Soort::Zon)
         uitleg += QStringLiteral(" Kijk nooit recht in de zon: ze beschadigt je ogen.");
+    else if (o.soort == Hemelbeeld::Hemelobject::Soort::Ster) {
+        // A star the glossary has no word for: how bright it is, and its constellation on the screen.
+        const QString beeld = m_tekening->sterrenbeeldVan(o.hip);
+        if (o.magnitude < 1.5)
+            uitleg += QStringLiteral(" Een van de helderste sterren aan de hemel") +
+                      (beeld.isEmpty() ? QStringLiteral(".") : QStringLiteral(", in het sterrenbeeld %1.").arg(beeld));
+        else if (!beeld.isEmpty())
+            uitleg += QStringLiteral(" Een ster van het sterrenbeeld %1.").arg(beeld);
+    }
     return uitleg;
 }
 

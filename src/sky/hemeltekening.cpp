@@ -158,6 +158,21 @@ void Hemeltekening::zetMoment(const Plaats& plaats, const QDateTime& moment)
                        maanStraal});
 }
 
+QString Hemeltekening::sterrenbeeldVan(int hip) const
+{
+    QString naam;
+    for (const Sterrenbeeld& b : m_beelden)
+        for (const auto& [van, naar] : b.lijnen)
+            if (van == hip || naar == hip) {
+                // A star that two figures share (Alpheratz, Elnath) belongs to one of them only, which
+                // the lines do not say.
+                if (!naam.isEmpty() && naam != b.naam)
+                    return {};
+                naam = b.naam;
+            }
+    return naam;
+}
+
 void Hemeltekening::zetRichting(double azimut) { m_vlak = Kijkvlak(std::fmod(std::fmod(azimut, 360.0) + 360.0, 360.0)); }
 
 bool Hemeltekening::zichtbaar(const HorizonPlek& plek) const
@@ -202,7 +217,8 @@ QList<Hemelobject> Hemeltekening::objecten() const
         const Ster& s = m_sterren[i];
         if (s.naam.isEmpty() || s.magnitude > grens)
             continue;
-        inBeeld({Hemelobject::Soort::Ster, s.naam, Hemellichaam::Zon, s.hip, m_sterPlekken[i], {}, stipStraal(s.magnitude)});
+        inBeeld({Hemelobject::Soort::Ster, s.naam, Hemellichaam::Zon, s.hip, m_sterPlekken[i], {}, stipStraal(s.magnitude),
+                 s.magnitude});
     }
     for (const Hemelobject& o : m_lichamen)
         inBeeld(o);

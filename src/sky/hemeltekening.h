@@ -32,6 +32,7 @@ struct Hemelobject {
     HorizonPlek plek;                          // as the eye sees it (with refraction)
     QPointF punt;                              // in the view's units (Kijkvlak::punt)
     double straal = 0;                         // how large it is drawn, in design pixels
+    double magnitude = 0;                      // only for a star
 };
 
 class Hemeltekening {
@@ -56,6 +57,10 @@ public:
     static QRectF beeld();
     // A point of the view in design pixels of a drawing of the given size.
     static QPointF naarOntwerp(QPointF punt, const QSizeF& ontwerp);
+
+    // The Dutch name of the constellation whose lines run through a star; empty if none, or if the
+    // lines of two run through it.
+    QString sterrenbeeldVan(int hip) const;
 
     HemelToestand toestand() const { return m_toestand; }
     const MaanBeeld& maan() const { return m_maan; }

@@ -247,8 +247,40 @@ private slots:
         Afbeelding* maan = h->findChild<Afbeelding*>(QStringLiteral("objMaan"));
         QVERIFY(maan && maan->isVisible());
         klik(maan);
-        QVERIFY2(h->lblUitleg->text().startsWith(QStringLiteral("Maan (volle maan): nu halfhoog in het zuidoosten.")),
-                 qPrintable(h->lblUitleg->text()));
+        // The glossary's sentence about our Moon, not its first one about moons in general.
+        QCOMPARE(h->lblUitleg->text(), QStringLiteral("Maan (volle maan): nu halfhoog in het zuidoosten. "
+                                                       "Onze maan draait in ongeveer een maand rond de aarde."));
+    }
+
+    // A star the glossary has no word for: how bright it is and its constellation, unless two
+    // figures share it (Alpheratz is Andromeda's, its lines also Pegasus's).
+    void uitlegVanSterren_data()
+    {
+        QTest::addColumn<int>("hip");
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<double>("magnitude");
+        QTest::addColumn<QString>("uitleg");
+        QTest::newRow("Wega") << 91262 << "Wega" << 0.0
+                              << "Wega: nu halfhoog in het westen. Een van de helderste sterren aan de hemel, in het sterrenbeeld Lier.";
+        QTest::newRow("Sirius") << 32349 << "Sirius" << -1.45 << "Sirius: nu halfhoog in het westen. Een van de helderste sterren aan de hemel.";
+        QTest::newRow("Mizar") << 65378 << "Mizar" << 1.99 << "Mizar: nu halfhoog in het westen. Een ster van het sterrenbeeld Grote Beer.";
+        QTest::newRow("Alpheratz") << 677 << "Alpheratz" << 2.05 << "Alpheratz: nu halfhoog in het westen.";
+    }
+    void uitlegVanSterren()
+    {
+        QFETCH(int, hip);
+        QFETCH(QString, naam);
+        QFETCH(double, magnitude);
+        QFETCH(QString, uitleg);
+        Testhulp::Werkmap w;
+        frmHemel* h = static_cast<frmHemel*>(Schermen::toon(frmHemel::soortNaam));
+        Hemelbeeld::Hemelobject o;
+        o.soort = Hemelbeeld::Hemelobject::Soort::Ster;
+        o.naam = naam;
+        o.hip = hip;
+        o.magnitude = magnitude;
+        o.plek = {30, 270};
+        QCOMPARE(h->uitlegVan(o), uitleg);
     }
 
     // By day there are no stars to see; at night the named ones are there to point at.
