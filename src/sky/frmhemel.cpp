@@ -29,8 +29,10 @@ namespace {
 
 const QColor lijstVlak(0x0A, 0x14, 0x30);
 const QColor lijstTekst(0xF0, 0xF0, 0xE6);
-// The markers are this many twips across, centred on their object.
-constexpr int merkMaat = 390;
+// A marker reaches this far beyond its object's dot (design pixels), and is at least this wide, so
+// that a small star can still be clicked; the object's name begins just outside it.
+constexpr double merkRand = 3;
+constexpr double kleinsteMerk = 16;
 
 QString lichaamSoort(const Hemelbeeld::Hemelobject& o)
 {
@@ -293,7 +295,8 @@ void frmHemel::plaatsMerken()
             connect(merk, &Afbeelding::clicked, this, [this, naam = o.naam] { object_Click(naam); });
         }
         const QPointF q = Hemelbeeld::Hemeltekening::naarOntwerp(o.punt, ontwerp) * TwipsOmrekening::perPixel;
-        const int maat = o.soort == Hemelbeeld::Hemelobject::Soort::Ster ? merkMaat : merkMaat + 120;
+        const double straal = o.naam == QLatin1String("Poolster") ? Hemelbeeld::poolsterRing : o.straal;
+        const int maat = int(std::lround(std::max(2 * (straal + merkRand), kleinsteMerk) * TwipsOmrekening::perPixel));
         merk->zetTwips({int(std::lround(q.x())) - maat / 2, int(std::lround(q.y())) - maat / 2, maat, maat});
         merk->setAccessibleName(o.naam + QStringLiteral(", ") + lichaamSoort(o) + QStringLiteral(", ") +
                                 Vanavond::hoogte(o.plek.hoogte) + QLatin1Char(' ') + Vanavond::richting(o.plek.azimut));

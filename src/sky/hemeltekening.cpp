@@ -15,6 +15,8 @@ namespace {
 constexpr double zonStraal = 9;
 constexpr double maanStraal = 9;
 constexpr double planeetStraal = 3.2;
+// From the edge of a dot to its name: room for the keyboard's focus mark around the dot.
+constexpr double naamAfstand = 5;
 const QColor grondKleur(22, 30, 22);
 const QColor horizonLijn(90, 110, 90);
 const QColor lijnKleur(110, 140, 210, 150);
@@ -378,7 +380,7 @@ void Hemeltekening::teken(QPainter& p, const QSizeF& ontwerp, double schaal) con
     for (const auto& [o, q] : lichamen)
         if (o.plek.hoogte > -0.5)
             namen.schrijf(o.naam, letter(12.5, schaal, true), o.soort == Hemelobject::Soort::Maan ? QColor(245, 240, 215) : planeetKleur,
-                          q, (o.straal + 3) * schaal, true);
+                          q, (o.straal + naamAfstand) * schaal, true);
 
     const QFont sterLetter = letter(10.5, schaal);
     // The Pole Star ringed and named first, then the other stars with a name, brightest first.
@@ -391,14 +393,14 @@ void Hemeltekening::teken(QPainter& p, const QSizeF& ontwerp, double schaal) con
             const auto q = punt(m_sterPlekken[i]);
             if (!q || m_sterPlekken[i].hoogte < 0.5 || !vlak.contains(*q))
                 continue;
-            double afstand = (stipStraal(s.magnitude) + 3) * schaal;
+            double afstand = (stipStraal(s.magnitude) + naamAfstand) * schaal;
             if (s.hip == poolster) {
-                const double ring = 7.5 * schaal;
+                const double ring = poolsterRing * schaal;
                 p.setPen(QPen(merkKleur, 1.6 * schaal));
                 p.setBrush(Qt::NoBrush);
                 p.drawEllipse(*q, ring, ring);
                 namen.bezet(QRectF(q->x() - ring, q->y() - ring, 2 * ring, 2 * ring));
-                afstand = ring + 2 * schaal;
+                afstand = ring + (naamAfstand - 2) * schaal;
                 namen.schrijf(s.naam, letter(12, schaal, true), merkNaamKleur, *q, afstand, true);
             } else {
                 namen.schrijf(s.naam, sterLetter, sterNaamKleur, *q, afstand, false);

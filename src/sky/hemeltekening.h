@@ -21,6 +21,8 @@ class QPainter;
 namespace Hemelbeeld {
 
 inline constexpr int poolster = 11767;  // HIP number
+// The radius of the ring that marks the Pole Star, in design pixels.
+inline constexpr double poolsterRing = 7.5;
 
 // Something on the sky a pupil can point at: a planet, the Moon, the Sun or a star with a name.
 struct Hemelobject {
