@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QShortcut>
+#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -222,6 +223,7 @@ void frmHemel::Form_Load()
     }
     picHemel->zetTekening(m_tekening.get());
     zetMoment(Hemeltijd::standaardMoment(m_plaats, Hemeltijd::vandaag()));
+    werkLijstBij();
     // A town chosen in the list, with the mouse or by typing its name.
     connect(cboPlaats, &QComboBox::currentIndexChanged, this, &frmHemel::cboPlaats_Click);
 }
@@ -253,7 +255,15 @@ void frmHemel::werkBij()
     const QString richting = Vanavond::richting(m_tekening->richting());
     lblRichting->setText(QStringLiteral("Je kijkt naar het ") + richting.mid(QStringLiteral("in het ").size()));
     picHemel->setAccessibleDescription(lblRichting->text());
-    werkLijstBij();
+    // A new evening or town takes the list a few tens of milliseconds: the sky is painted first,
+    // the list right after it.
+    if (!m_lijstGepland && (m_lijstPlaats != m_plaats.naam || m_lijstDag != avondVan())) {
+        m_lijstGepland = true;
+        QTimer::singleShot(0, this, [this] {
+            m_lijstGepland = false;
+            werkLijstBij();
+        });
+    }
     plaatsMerken();
     picHemel->update();
 }

@@ -100,11 +100,13 @@ public slots:
     // Shows a moment: the sky is worked out again, and the list when the evening or town changed.
     void zetMoment(const QDateTime& moment);
     void zetRichting(double azimut);
+    // Brings the list "Vanavond te zien" up to date with the town and the evening now; after a
+    // change it follows by itself once the sky is painted.
+    void werkLijstBij();
 
 private:
     void toonPlaats(const Plaats& plaats);
     void werkBij();
-    void werkLijstBij();
     void plaatsMerken();
 
     QList<Plaats> m_plaatsen;
@@ -115,6 +117,7 @@ private:
     // The list "Vanavond te zien" was made for this town and evening.
     QString m_lijstPlaats;
     QDate m_lijstDag;
+    bool m_lijstGepland = false;
     // From the glossary: word -> its first sentence.
     QHash<QString, QString> m_woorden;
     QHash<QString, Afbeelding*> m_merken;

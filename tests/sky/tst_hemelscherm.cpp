@@ -156,8 +156,9 @@ private slots:
         klik(h->cmdUurVerder);
         klik(h->cmdUurVerder);
         QCOMPARE(h->lblMoment->text(), QStringLiteral("maandag 31 maart 2025, 0.00 uur"));
-        // After midnight the list is still about the evening before.
+        // After midnight the list is still about the evening before; it follows the sky's paint.
         QCOMPARE(h->avondVan(), QDate(2025, 3, 30));
+        Testhulp::verwerkWachtrij();
         QVERIFY2(h->lblTeZienWaar->text().contains(QStringLiteral("zondag 30 maart")), qPrintable(h->lblTeZienWaar->text()));
         klik(h->cmdUurTerug);
         klik(h->cmdDagTerug);
@@ -187,8 +188,9 @@ private slots:
         h->zetMoment(belgisch("2025-01-15T22:00:00"));
         h->cboPlaats->setCurrentIndex(h->cboPlaats->findText(QStringLiteral("Groningen")));
         QCOMPARE(h->plaats().naam, QStringLiteral("Groningen"));
-        // The same clock time in the new town, and the list for it.
+        // The same clock time in the new town, and the list for it right after.
         QCOMPARE(h->lblMoment->text(), QStringLiteral("woensdag 15 januari 2025, 22.00 uur"));
+        Testhulp::verwerkWachtrij();
         QVERIFY(h->lblTeZienWaar->text().startsWith(QStringLiteral("in Groningen,")));
 
         klik(h->imgVerder);
@@ -328,6 +330,7 @@ private slots:
         frmHemel* h = static_cast<frmHemel*>(Schermen::toon(frmHemel::soortNaam));
         QVERIFY(h);
         h->zetMoment(belgisch("2026-10-25T21:00:00"));
+        Testhulp::verwerkWachtrij();
         const bool sterren = bestand == QLatin1String("sterren.txt");
         QCOMPARE(h->lblTeZien->text().contains(QStringLiteral("Sterren: het bestand met de sterren ontbreekt")), sterren);
         QCOMPARE(h->cboPlaats->currentText(), QStringLiteral("Brussel"));
@@ -374,6 +377,7 @@ private slots:
         QString langste;
         for (QDate d(2025, 1, 3); d.year() == 2025; d = d.addDays(7)) {
             h->zetMoment(QDateTime(d, QTime(21, 0), Hemeltijd::belgischeTijd()));
+            Testhulp::verwerkWachtrij();
             const int nodig = h->lblTeZien->heightForWidth(h->lblTeZien->width());
             if (nodig > hoogste) {
                 hoogste = nodig;
