@@ -42,6 +42,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char* argv[] = {naam, nullptr};
     new QApplication(argc, argv);
     programma = new Programma;
+    // The application object lives until the process ends; the program's parts go just before.
+    std::atexit([] {
+        scherm = nullptr;
+        delete programma;
+        programma = nullptr;
+    });
     Bericht::zetHandler([](const QString&, const QString&, Bericht::Icoon) {});
     Schermen::zetEindeHandler([] {});
     registreerWoordenlijstSchermen();
