@@ -78,6 +78,9 @@ echo "gif ..." >&2
 echo "wandel ..." >&2
 (cd "$prog" && "$bank" wandel "$wandelingen") >>"$r" 2>/dev/null
 
+echo "hemel ..." >&2
+(cd "$prog" && "$bank" hemel "$runs") >>"$r" 2>/dev/null
+
 echo "stil ..." >&2
 leeg=$uitvoer/leeg
 mkdir -p "$leeg"

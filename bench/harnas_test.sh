@@ -11,7 +11,8 @@ rijen = [r.split("|")[1:-1] for r in sys.stdin if r.startswith("| ") and not r.s
 figuren = {r[0].strip(): r[1].strip() for r in rijen if len(r) == 6}
 nodig = ["start to visible splash window", "splitting sterren01.gif", "page change p50", "page change p95",
          "processor while idle, clip screen", "processor while idle, orbit screen", "resident size at the menu",
-         "growth over", "menu load to start tune playing", "click on a text to the voice", "loudness "]
+         "growth over", "menu load to start tune playing", "click on a text to the voice", "loudness ",
+         "sky repaint after an hour", "sky repaint after a turn"]
 fout = []
 for n in nodig:
     waarden = [w for f, w in figuren.items() if f.startswith(n)]

@@ -9,12 +9,16 @@
 //   sterrenbank muziek RUNS    loading the menu to the start tune playing
 //   sterrenbank voorlezen RUNS a click on a lesson text to the voice's first sound handed to the
 //                              sound output
+//   sterrenbank hemel RUNS     the sky screen: a click on "1 uur later" / "1 uur eerder" and on
+//                              the turning buttons to the end of the sky's repaint, 20 of each
+//                              per run. Needs a real window.
 
 #include "afbeelding.h"
 #include "animgif.h"
 #include "bericht.h"
 #include "alleschermen.h"
 #include "clipschermen.h"
+#include "frmhemel.h"
 #include "frmmenu.h"
 #include "frmroteren2.h"
 #include "frmwoordenlijst.h"
@@ -37,6 +41,7 @@
 #include <QImage>
 #include <QMovie>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -338,6 +343,67 @@ int voorlezen(int runs)
     }
     return 0;
 }
+
+// ---------------------------------------------------------------- the sky screen
+
+// Waits for the next paint of one control; the zero timer fires after the pass that painted it.
+struct VerfVan : QObject {
+    QWidget* control = nullptr;
+    bool klaar = false;
+    QEventLoop* lus = nullptr;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == control && e->type() == QEvent::Paint && !klaar)
+            QTimer::singleShot(0, this, [this] {
+                klaar = true;
+                if (lus)
+                    lus->quit();
+            });
+        return false;
+    }
+};
+
+double klikTotHemelVerf(QWidget* knop, QWidget* hemel)
+{
+    VerfVan w;
+    w.control = hemel;
+    hemel->installEventFilter(&w);
+    QEventLoop lus;
+    w.lus = &lus;
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(knop, Qt::LeftButton, {}, knop->rect().center());
+    if (!w.klaar) {
+        QTimer::singleShot(5000, &lus, &QEventLoop::quit);
+        lus.exec();
+    }
+    const double tijd = ms(t);
+    hemel->removeEventFilter(&w);
+    return w.klaar ? tijd : -1;
+}
+
+int hemel(int runs)
+{
+    auto* h = qobject_cast<frmHemel*>(Schermen::toon(frmHemel::soortNaam));
+    if (!h)
+        return 1;
+    wacht(1000);
+    for (int run = -1; run < runs; ++run) {
+        QStringList tijd, richting;
+        for (int i = 0; i < 20; ++i) {
+            tijd << QString::number(klikTotHemelVerf(i % 2 ? h->cmdUurTerug : h->cmdUurVerder, h->picHemel), 'f', 2);
+            wacht(20);
+            richting << QString::number(klikTotHemelVerf(i % 4 < 2 ? h->cmdRechts : h->cmdLinks, h->picHemel), 'f', 2);
+            wacht(20);
+        }
+        if (run >= 0) {
+            std::printf("hemeltijd %s\n", qPrintable(tijd.join(QLatin1Char(' '))));
+            std::printf("hemelrichting %s\n", qPrintable(richting.join(QLatin1Char(' '))));
+        }
+        std::fflush(stdout);
+    }
+    return 0;
+}
 }
 
 int main(int argc, char* argv[])
@@ -352,7 +418,7 @@ int main(int argc, char* argv[])
     Programma programma;
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: sterrenbank gif|wandel|stil|muziek|voorlezen N\n");
+        std::fprintf(stderr, "usage: sterrenbank gif|wandel|stil|muziek|voorlezen|hemel N\n");
         return 2;
     }
     // The program folder of the build, with every picture and tune beside the executable.
@@ -375,5 +441,7 @@ int main(int argc, char* argv[])
         return muziek(int(n));
     if (wat == QLatin1String("voorlezen"))
         return voorlezen(int(n));
+    if (wat == QLatin1String("hemel"))
+        return hemel(int(n));
     return 2;
 }

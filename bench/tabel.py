@@ -69,6 +69,14 @@ def main(pad):
         rijen.append(("  first walk of a process (cold), p50 / p95 (ms)",
                       f"{pct(koud[0], 50):.1f} / {pct(koud[0], 95):.1f}", "", "", "not a target", ""))
 
+    for soort, uitleg in (("hemeltijd", "an hour later or earlier"), ("hemelrichting", "a turn of 45 degrees")):
+        runs = [[float(x) for x in r] for r in per.get(soort, [])]
+        p50 = [pct(w, 50) for w in runs]
+        p95 = [pct(w, 95) for w in runs]
+        rij(f"sky repaint after {uitleg}, p50 / p95 (ms)",
+            f"{spreiding(p50, '{:.1f}')} / {spreiding(p95, '{:.1f}')}", f"{FRAME_MS:.1f} frame",
+            spreiding([x / FRAME_MS for x in p95], "{:.2f}×"), "p95 ≤ 16.7 ms", bool(p95) and med(p95) <= FRAME_MS)
+
     for naam, uitleg in (("frmBaanrijk1a", "clip screen"), ("frmRoteren2", "orbit screen")):
         xs = [float(r[1]) for r in per.get("stil", []) if r[0] == naam]
         rij(f"processor while idle, {uitleg} (% of a core)", spreiding(xs, "{:.2f}"), "—", "—", "≤ 3 %",

@@ -1,6 +1,7 @@
 #include "alleschermen.h"
 
 #include "clipschermen.h"
+#include "frmhemel.h"
 #include "frmroteren2.h"
 #include "frmtestjezelf.h"
 #include "frmwoordenlijst.h"
@@ -17,4 +18,5 @@ void registreerAlleSchermen()
     registreerBaanSchermen();
     registreerClipSchermen();
     registreerQuizScherm();
+    registreerHemelSchermen();
 }

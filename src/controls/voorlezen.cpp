@@ -2,6 +2,7 @@
 
 #include "bericht.h"
 #include "iconen.h"
+#include "leesvolgorde.h"
 #include "scherm.h"
 #include "toetsbediening.h"
 #include "twips.h"
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -52,6 +54,7 @@ public:
             });
         }
         m_tabStop = tabStop;
+        m_getoond = tekst();
         zetTabStop();
     }
 
@@ -64,9 +67,29 @@ public:
         if (m_blad) {
             if (m_blad->focusPolicy() == Qt::NoFocus)
                 m_blad->setFocusPolicy(Qt::TabFocus);
-        } else if (!Toetsbediening::merkVan(m_control) && !tekst().trimmed().isEmpty()) {
-            Toetsbediening::alleenMerk(m_control);
+            return;
         }
+        const bool leeg = tekst().trimmed().isEmpty();
+        if (!Toetsbediening::merkVan(m_control)) {
+            if (leeg)
+                return;
+            Toetsbediening::alleenMerk(m_control);
+            m_eigenMerk = true;
+            // A stop that came later takes its place in reading order.
+            Leesvolgorde::zet(m_control->window());
+        } else if (m_eigenMerk) {
+            // A text emptied on the screen (a quiz's verdict before the answer) is passed by.
+            m_control->setFocusPolicy(leeg ? Qt::NoFocus : Qt::TabFocus);
+        }
+    }
+
+    // The text shown was changed in place: what was read of it stops.
+    void tekstGewijzigd()
+    {
+        m_getoond = tekst();
+        if (Voorlezer* v = voorlezer(); v && v->leest() == m_control)
+            v->stop();
+        zetTabStop();
     }
 
     ~Leesbaar() override
@@ -139,6 +162,9 @@ protected:
             break;
         }
         case QEvent::Paint:
+            // A label says nothing when its text is set; it is painted after each change.
+            if (o == m_control && !m_blad && !dynamic_cast<Voorlezen::Markeerbaar*>(m_control) && tekst() != m_getoond)
+                tekstGewijzigd();
             if (o == m_control && m_lengte > 0)
                 if (auto* label = qobject_cast<QLabel*>(m_control)) {
                     QPainter p(label);
@@ -235,6 +261,8 @@ private:
     QWidget* m_control;
     QPlainTextEdit* m_blad = nullptr;
     bool m_tabStop = false;
+    bool m_eigenMerk = false;
+    QString m_getoond;
     bool m_bediening = false;
     bool m_ingedrukt = false;
     QPoint m_drukPlek;
@@ -281,12 +309,8 @@ void nietLeesbaar(QWidget* control)
 
 void tekstVeranderd(QWidget* control)
 {
-    Leesbaar* l = Leesbaar::van(control);
-    if (!l)
-        return;
-    if (Voorlezer* v = voorlezer(); v && v->leest() == control)
-        v->stop();
-    l->zetTabStop();
+    if (Leesbaar* l = Leesbaar::van(control))
+        l->tekstGewijzigd();
 }
 
 void isBediening(QWidget* control)
@@ -330,7 +354,9 @@ Doel doelVoorToets(QWidget* focus)
     } else if (const auto* label = qobject_cast<const QLabel*>(focus)) {
         tekst = label->text();
     }
-    if (tekst.trimmed().isEmpty())
+    // A caption of signs alone (an arrow) says nothing: its name says what it does.
+    static const QRegularExpression woordteken(QStringLiteral("[\\p{L}\\p{N}]"));
+    if (!tekst.contains(woordteken))
         tekst = focus->accessibleName();
     if (tekst.trimmed().isEmpty())
         tekst = focus->toolTip();

@@ -135,7 +135,7 @@ LesDefinitie les(const char* naam, Onderwerp onderwerp, Navigatie navigatie, QLi
                  std::optional<Drukknop> drukknop = std::nullopt)
 {
     return {QString::fromLatin1(naam), onderwerp, std::move(elementen), true, std::move(navigatie), std::nullopt,
-            std::move(drukknop)};
+            std::move(drukknop), std::nullopt};
 }
 
 // The one page without the glossary icon.
@@ -417,7 +417,10 @@ QList<LesDefinitie> maakCatalogus()
             tekst("lbl01", {360, 240, 11535, 1560}, 316),
             plaatje("imgPlaneet2", {360, 3360, 3735, 3615}, "Beeld5", "kijken2.jpg", Kader::Ja),
             plaatje("imgPlaneet3", {8880, 1920, 3015, 3015}, "Beeld5", "kijken3.jpg", Kader::Ja),
-        }),
+        },
+        // A side trip to tonight's sky over the pupil's town.
+        knop("cmdVanavond", "Wat zie ik vanavond?", {8880, 5400, 3015, 975}, {18}, Standaard::Nee, Overgang::Zijreis,
+             "frmHemel")),
     les("frmKijken2", Onderwerp::Kijken, verder("frmKijken3"),
         {
             achtergrond("imgPlaneet", {0, 0, 12015, 8415}, "Beeld5", "kijken1.jpg"),

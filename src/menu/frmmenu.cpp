@@ -120,6 +120,8 @@ frmMenu::frmMenu() : Scherm(QStringLiteral("frmMenu"), Stijl::VolScherm, titel, 
     MediaPlayer1 = new MediaPlayer(this, QStringLiteral("MediaPlayer1"));
     txtOnderwijs = Maak::verborgenVeld(this, QStringLiteral("txtOnderwijs"), QStringLiteral("2"));
     txtMuziek = Maak::verborgenVeld(this, QStringLiteral("txtMuziek"), QStringLiteral("1"));
+    // The town of the sky screen, empty until the pupil chooses one there.
+    Maak::verborgenVeld(this, QStringLiteral("txtPlaats"), QString());
     tmrTitel = new Timer(this, QStringLiteral("tmrTitel"), 500);
     tmrInfo = new Timer(this, QStringLiteral("tmrInfo"), 1000);
 

@@ -117,6 +117,23 @@ void Scherm::showEvent(QShowEvent* e)
         setFocus(Qt::OtherFocusReason);
 }
 
+bool Scherm::focusNextPrevChild(bool volgende)
+{
+    // While the window itself holds the focus, Qt would start at the control made first: the
+    // first Tab goes to the first control in reading order instead, Shift+Tab to the last.
+    if (QApplication::focusWidget() == this) {
+        QList<QWidget*> volgorde = Leesvolgorde::van(this);
+        if (!volgende)
+            std::reverse(volgorde.begin(), volgorde.end());
+        for (QWidget* w : volgorde)
+            if (w->isVisibleTo(this) && w->isEnabled()) {
+                w->setFocus(volgende ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+    }
+    return QWidget::focusNextPrevChild(volgende);
+}
+
 void Scherm::legUit()
 {
     m_gelegdeMaat = size();

@@ -64,6 +64,7 @@ protected:
     virtual void geschaald() {}
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool focusNextPrevChild(bool volgende) override;
 
     // A close request from the windowing system (Alt+F4). The program decides, not the window:
     // by default it is ignored.

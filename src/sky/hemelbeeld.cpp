@@ -70,6 +70,13 @@ QColor sterKleur(double kleurindex)
     return QColor(tabel[std::size(tabel) - 1].r, tabel[std::size(tabel) - 1].g, tabel[std::size(tabel) - 1].b);
 }
 
+QColor sterKleur(double kleurindex, double magnitude)
+{
+    QColor c = sterKleur(kleurindex);
+    c.setAlphaF(float(1.0 - 0.4 * std::clamp((magnitude - 1.5) / 3.0, 0.0, 1.0)));
+    return c;
+}
+
 QColor hemelKleur(HemelToestand toestand)
 {
     switch (toestand) {

@@ -40,6 +40,8 @@ double stipStraal(double magnitude);
 // yellowish (0.6, like the Sun) to orange (1.0) and orange-red (1.5 and more). Brighter than the
 // true tints, so that a pupil sees them on the screen.
 QColor sterKleur(double kleurindex);
+// The same, fainter for a faint star: fully opaque to magnitude 1.5, then less, to 60 % at 4.5.
+QColor sterKleur(double kleurindex, double magnitude);
 // The colour of the sky above the horizon by the sky's state.
 QColor hemelKleur(HemelToestand toestand);
 }

@@ -62,6 +62,7 @@ QList<std::pair<QString, QString>> alleSoorten()
         {"frmKijken2", kijken},
         {"frmKijken3", kijken},
         {"frmKijken4", kijken},
+        {"frmHemel", "HEMELTUUR  -  VANAVOND  AAN  DE  HEMEL"},
     };
     for (int i = 1; i <= 23; ++i)
         soorten.append({QStringLiteral("frmHeelal%1").arg(i), heelal});

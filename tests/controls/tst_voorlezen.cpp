@@ -28,6 +28,8 @@
 #include <functional>
 
 #include "menuschermen.h"
+#include "scherm.h"
+#include "maak.h"
 
 namespace {
 
@@ -144,6 +146,7 @@ private slots:
     void bediening();
     void heleOvereenkomst();
     void vreemdeTeksten();
+    void labelKrijgtTekst();
 
 private:
     Voorlezer* v() { return Voorlezer::vanHetProgramma(); }
@@ -343,6 +346,7 @@ void TstVoorlezen::stopt_data()
     QTest::newRow("andere pagina") << QStringLiteral("pagina");
     QTest::newRow("woordenlijst erover") << QStringLiteral("woordenlijst");
     QTest::newRow("andere tekst") << QStringLiteral("andere");
+    QTest::newRow("tekst vervangen") << QStringLiteral("vervangen");
 }
 
 void TstVoorlezen::stopt()
@@ -367,6 +371,8 @@ void TstVoorlezen::stopt()
         Testhulp::verwerkWachtrij();
     } else if (hoe == QLatin1String("woordenlijst")) {
         pagina->imgWoordenlijst_Click();
+    } else if (hoe == QLatin1String("vervangen")) {
+        eerste->zetTekst(QStringLiteral("Een andere zin staat er nu."));
     } else {
         klikOp(tweede);
         QCOMPARE(v()->leest(), tweede);
@@ -498,5 +504,41 @@ void TstVoorlezen::vreemdeTeksten()
     QCOMPARE(Synthesizer::vanHetProgramma()->versterking(), 1.0f);
 }
 
+// A label shown empty and filled later (a quiz's verdict, the sky's list): once it has text it is
+// a stop in reading order and a click reads it; new text stops the reading; emptied, Tab passes it.
+void TstVoorlezen::labelKrijgtTekst()
+{
+    Scherm scherm(QStringLiteral("frmProef"), Scherm::Stijl::VolScherm, QStringLiteral("  PROEF"), Qt::black);
+    QPushButton* boven = Maak::knop(&scherm, QStringLiteral("cmdBoven"), {120, 120, 2000, 400}, QStringLiteral("Boven"),
+                                    Maak::lettertype(12));
+    QPushButton* onder = Maak::knop(&scherm, QStringLiteral("cmdOnder"), {120, 2120, 2000, 400}, QStringLiteral("Onder"),
+                                    Maak::lettertype(12));
+    QLabel* label = Maak::label(&scherm, QStringLiteral("lblLater"), {120, 1120, 6000, 600}, QString(),
+                                {.lettertype = Maak::lettertype(12), .kleur = Qt::white});
+    scherm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scherm));
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+
+    label->setText(QStringLiteral("Nu staat hier een zin om voor te lezen."));
+    QTRY_COMPARE(label->focusPolicy(), Qt::TabFocus);
+    boven->setFocus();
+    QTest::keyClick(boven, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), label);
+    QTest::keyClick(label, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), onder);
+
+    klikOp(label);
+    QCOMPARE(v()->leest(), label);
+    label->setText(QStringLiteral("Een andere zin."));
+    QTRY_COMPARE(v()->leest(), nullptr);
+
+    label->setText(QString());
+    QTRY_COMPARE(label->focusPolicy(), Qt::NoFocus);
+    boven->setFocus();
+    QTest::keyClick(boven, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), onder);
+}
+
 SP_TEST_MAIN(TstVoorlezen)
+
 #include "tst_voorlezen.moc"

@@ -15,7 +15,7 @@
 
 namespace {
 // Screens outside the catalogue that lesson pages lead to.
-const QSet<QString> andereSchermen{"frmMenu", "frmBaanrijk1a", "frmBaanrijk1b", "frmBaanrijk1c", "frmRoteren2"};
+const QSet<QString> andereSchermen{"frmMenu", "frmBaanrijk1a", "frmBaanrijk1b", "frmBaanrijk1c", "frmRoteren2", "frmHemel"};
 
 QSet<QString> bekend()
 {

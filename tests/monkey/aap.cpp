@@ -19,6 +19,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -123,7 +125,7 @@ void Aap::klikControl(QWidget* venster)
             g = 2;
         else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
             g = 1;
-        else if (qobject_cast<QListWidget*>(w))
+        else if (qobject_cast<QListWidget*>(w) || qobject_cast<QComboBox*>(w))
             g = 4;
         if (g > 0) {
             kandidaten << w;
@@ -146,6 +148,17 @@ void Aap::klikControl(QWidget* venster)
         doel = lijst->viewport();
         plek = lijst->visualItemRect(item).center();
         log(QStringLiteral("klik %1 rij \"%2\"").arg(lijst->objectName(), item->text().left(20)));
+    } else if (auto* keuze = qobject_cast<QComboBox*>(w); keuze && keuze->count() > 0 && kies(2) == 0) {
+        // The list opens; a row of it is clicked.
+        log(QStringLiteral("klik %1 en een rij").arg(keuze->objectName()));
+        QTest::mouseClick(keuze, Qt::LeftButton, {}, keuze->rect().center());
+        QAbstractItemView* lijst = keuze->view();
+        const QModelIndex rij = keuze->model()->index(kies(keuze->count()), keuze->modelColumn());
+        if (lijst->isVisible()) {
+            lijst->scrollTo(rij);
+            doel = lijst->viewport();
+            plek = lijst->visualRect(rij).center();
+        }
     } else {
         log(QStringLiteral("klik %1 (%2)").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className())));
     }
@@ -247,6 +260,12 @@ void Aap::controleer(bool eindeGeladen)
         if (!s) {
             if (w->inherits("QTipLabel") || w->inherits("QMessageBox") || w->inherits("QMenu"))
                 continue;
+            // The open list of a choice list on a loaded screen.
+            if (w->inherits("QComboBoxPrivateContainer") && w->parentWidget()) {
+                auto* eigen = qobject_cast<Scherm*>(w->parentWidget()->window());
+                if (eigen && !eigen->isOntladen())
+                    continue;
+            }
             throw Mislukt{QStringLiteral("zichtbaar venster %1 (%2) hoort bij geen scherm")
                               .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()))};
         }

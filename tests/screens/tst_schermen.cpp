@@ -8,6 +8,7 @@
 #include "testhulp.h"
 #include "timer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +45,18 @@ public:
     int tikken = 0;
 };
 
+// Three buttons made from the bottom up, with no first control: the keyboard still goes top down.
+class OmgekeerdScherm : public Scherm {
+public:
+    OmgekeerdScherm() : Scherm(QStringLiteral("frmOmgekeerd"), Stijl::VolScherm, QStringLiteral("  OMGEKEERD"), Qt::black)
+    {
+        for (int rij = 2; rij >= 0; --rij)
+            knoppen.prepend(Maak::knop(this, QStringLiteral("cmdRij%1").arg(rij), {120, 120 + 600 * rij, 2000, 400},
+                                       QStringLiteral("Rij %1").arg(rij), Maak::lettertype(12)));
+    }
+    QList<QWidget*> knoppen;
+};
+
 ProefScherm* proef(const QString& soort) { return static_cast<ProefScherm*>(Schermen::geladen(soort)); }
 }
 
@@ -55,6 +68,7 @@ private slots:
         Testhulp::installeer();
         for (const char* soort : {"frmA", "frmB", "frmC"})
             Schermen::registreer(QString::fromLatin1(soort), [s = QString::fromLatin1(soort)] { return new ProefScherm(s); });
+        Schermen::registreer(QStringLiteral("frmOmgekeerd"), [] { return new OmgekeerdScherm; });
     }
     void init() { laadstappen = 0; }
     void cleanup() { Testhulp::ruimOp(); }
@@ -206,6 +220,23 @@ private slots:
         a->cmdKnop->setEnabled(false);
         QTest::keyClick(a->txtVeld, Qt::Key_Enter);
         QCOMPARE(geklikt.count(), 1);
+    }
+
+    // Without a first control the window holds the focus; the first Tab goes to the control on
+    // top, whatever order the controls were made in, and Shift+Tab from there goes round to the last.
+    void eersteTabInLeesvolgorde()
+    {
+        Schermen::toon(QStringLiteral("frmOmgekeerd"));
+        auto* o = static_cast<OmgekeerdScherm*>(Schermen::geladen(QStringLiteral("frmOmgekeerd")));
+        QVERIFY(QTest::qWaitForWindowActive(o));
+        QCOMPARE(QApplication::focusWidget(), o);
+        const QList<QWidget*> verwacht{o->knoppen[0], o->knoppen[1], o->knoppen[2], o->knoppen[0]};
+        for (QWidget* knop : verwacht) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), knop);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), o->knoppen[2]);
     }
 
     void systeemSluitenWordtGenegeerd()

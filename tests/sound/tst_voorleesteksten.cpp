@@ -136,6 +136,19 @@ QList<Tekst> alleTeksten()
             teksten.append({QStringLiteral("vragen"), m.captured(2)});
     }
 
+    // The sky screen's names: its towns, its constellations and its named stars (one line each,
+    // fields split by tabs).
+    const struct {
+        const char* bestand;
+        int veld;
+    } hemelnamen[] = {{"plaatsen.txt", 0}, {"sterrenbeelden.txt", 1}, {"sterren.txt", 5}};
+    for (const auto& h : hemelnamen)
+        for (const QString& regel : lees(bron + QStringLiteral("/content/Data/") + QLatin1String(h.bestand)).split(u'\n')) {
+            const QStringList velden = regel.split(u'\t');
+            if (!regel.startsWith(u'#') && velden.size() > h.veld && !velden[h.veld].trimmed().isEmpty())
+                teksten.append({QLatin1String(h.bestand), velden[h.veld].trimmed()});
+        }
+
     static const QRegularExpression bijschrift(QStringLiteral("\\(\\s*[\\d.]+\\s*,\\s*\"((?:[^\"\\\\]|\\\\.)*)\"\\s*\\)"));
     for (auto it = bijschrift.globalMatch(lees(bron + QStringLiteral("/tools/clips/draaiboek.py"))); it.hasNext();)
         teksten.append({QStringLiteral("clips"), it.next().captured(1).replace(QStringLiteral("\\n"), QStringLiteral("\n"))});
