@@ -4,7 +4,8 @@
 //   sterrenbank gif RUNS       QMovie decoding every frame, then LaadAnimGif on the same file
 //   sterrenbank wandel RUNS    resident size at the menu, then RUNS walks over the 33 lesson pages
 //                              (after one warm-up walk): click to first paint of every page, and
-//                              the resident size after each walk. Needs a real window.
+//                              the resident size after each walk, and the first side trip of
+//                              each walk to the quiz and to the sky. Needs a real window.
 //   sterrenbank stil SECONDS   processor time of a clip screen and of the orbit screen, idle
 //   sterrenbank muziek RUNS    loading the menu to the start tune playing
 //   sterrenbank voorlezen RUNS a click on a lesson text to the voice's first sound handed to the
@@ -34,6 +35,7 @@
 #include "schermen.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -143,9 +145,12 @@ LesScherm* zichtbarePagina()
     return nullptr;
 }
 
-// Waits for the first paint of a top-level window other than the one given.
+// Waits for the first paint of a top-level window other than the one given. The time is taken
+// when the painting pass is over, before any other work queued behind it runs.
 struct Verfwachter : QObject {
     QPointer<QWidget> oud;
+    const QElapsedTimer* klok = nullptr;
+    double tijd = -1;
     QWidget* nieuw = nullptr;
     bool klaar = false;
     QEventLoop* lus = nullptr;
@@ -158,6 +163,7 @@ struct Verfwachter : QObject {
                 // The whole window is painted in the same pass; the zero timer fires after it.
                 QTimer::singleShot(0, this, [this] {
                     klaar = true;
+                    tijd = ms(*klok);
                     if (lus)
                         lus->quit();
                 });
@@ -175,21 +181,48 @@ double klikTotVerf(QWidget* control)
     QEventLoop lus;
     w.lus = &lus;
     QElapsedTimer t;
+    w.klok = &t;
     t.start();
     QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
     if (!w.klaar) {
         QTimer::singleShot(5000, &lus, &QEventLoop::quit);
         lus.exec();
     }
-    const double tijd = ms(t);
     qApp->removeEventFilter(&w);
-    return w.klaar ? tijd : -1;
+    return w.klaar ? w.tijd : -1;
 }
 
 frmMenu* menu() { return static_cast<frmMenu*>(Schermen::geladen(QStringLiteral("frmMenu"))); }
 
-// One walk over all 33 pages: the solar system and the universe at level 2, watching the sky.
-QList<double> wandeling()
+// A side trip from the visible page, when it offers one: the quiz ("Test jezelf") or the sky
+// ("Wat zie ik vanavond?"). The click to the side screen's first paint; back by its back icon.
+void zijreis(LesScherm* l, QMap<QString, double>& zijreizen)
+{
+    for (const char* naam : {"cmdTest", "cmdVanavond"}) {
+        auto* knop = l ? l->findChild<QWidget*>(QLatin1String(naam)) : nullptr;
+        if (!knop || knop->isHidden())
+            continue;
+        const double t = klikTotVerf(knop);
+        verwerk();
+        QWidget* zij = QApplication::activeWindow();
+        auto* terug = zij ? zij->findChild<QWidget*>(QStringLiteral("imgTerug")) : nullptr;
+        if (!terug && zij)
+            terug = zij->findChild<QWidget*>(QStringLiteral("imgVerder"));
+        // The first trip of the walk to each side screen counts (the universe's index offers the
+        // quiz each time the walk comes back to it).
+        const QString soort = QLatin1String(naam) == QLatin1String("cmdTest") ? QStringLiteral("quiz") : QStringLiteral("hemel");
+        if (!zijreizen.contains(soort))
+            zijreizen.insert(soort, t);
+        if (terug)
+            QTest::mouseClick(terug, Qt::LeftButton, {}, terug->rect().center());
+        verwerk();
+        wacht(50);
+    }
+}
+
+// One walk over all 33 pages: the solar system and the universe at level 2, watching the sky;
+// with the side trips the pages offer.
+QList<double> wandeling(QMap<QString, double>& zijreizen)
 {
     struct Onderwerp {
         QString begin;
@@ -208,6 +241,7 @@ QList<double> wandeling()
         QTest::mouseClick(menu()->opt2, Qt::LeftButton, {}, menu()->opt2->rect().center());
         tijden << klikTotVerf(menu()->findChild<QWidget*>(o.begin));
         verwerk();
+        zijreis(zichtbarePagina(), zijreizen);
         for (const QString& stap : o.stappen) {
             LesScherm* l = zichtbarePagina();
             if (!l)
@@ -217,8 +251,10 @@ QList<double> wandeling()
                                    : l->findChild<QWidget*>(stap);
             const double t = klikTotVerf(control);
             verwerk();
-            if (zichtbarePagina())  // a change to a lesson page, not back to the menu
+            if (zichtbarePagina()) {  // a change to a lesson page, not back to the menu
                 tijden << t;
+                zijreis(zichtbarePagina(), zijreizen);
+            }
         }
         wacht(100);
     }
@@ -236,9 +272,12 @@ int wandel(int runs)
     double eersteNaWarm = -1;
     double inGebruikNaWarm = -1;
     for (int run = -1; run < runs; ++run) {
-        const QList<double> tijden = wandeling();
+        QMap<QString, double> zijreizen;
+        const QList<double> tijden = wandeling(zijreizen);
         if (tijden.isEmpty())
             return 1;
+        for (auto it = zijreizen.cbegin(); it != zijreizen.cend(); ++it)
+            std::printf("zijreis %s %s %.2f\n", run == -1 ? "koud" : "warm", qPrintable(it.key()), it.value());
         const double rss = residentMB();
         const auto [inGebruik, heap] = heapMB();
         if (run == -1) {
@@ -346,16 +385,20 @@ int voorlezen(int runs)
 
 // ---------------------------------------------------------------- the sky screen
 
-// Waits for the next paint of one control; the zero timer fires after the pass that painted it.
+// Waits for the next paint of one control; the zero timer fires after the pass that painted it
+// and takes the time, before any other work queued behind it runs.
 struct VerfVan : QObject {
     QWidget* control = nullptr;
     bool klaar = false;
     QEventLoop* lus = nullptr;
+    const QElapsedTimer* klok = nullptr;
+    double tijd = -1;
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (o == control && e->type() == QEvent::Paint && !klaar)
             QTimer::singleShot(0, this, [this] {
                 klaar = true;
+                tijd = ms(*klok);
                 if (lus)
                     lus->quit();
             });
@@ -371,15 +414,15 @@ double klikTotHemelVerf(QWidget* knop, QWidget* hemel)
     QEventLoop lus;
     w.lus = &lus;
     QElapsedTimer t;
+    w.klok = &t;
     t.start();
     QTest::mouseClick(knop, Qt::LeftButton, {}, knop->rect().center());
     if (!w.klaar) {
         QTimer::singleShot(5000, &lus, &QEventLoop::quit);
         lus.exec();
     }
-    const double tijd = ms(t);
     hemel->removeEventFilter(&w);
-    return w.klaar ? tijd : -1;
+    return w.klaar ? w.tijd : -1;
 }
 
 int hemel(int runs)

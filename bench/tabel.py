@@ -68,6 +68,14 @@ def main(pad):
     if koud:
         rijen.append(("  first walk of a process (cold), p50 / p95 (ms)",
                       f"{pct(koud[0], 50):.1f} / {pct(koud[0], 95):.1f}", "", "", "not a target", ""))
+    # The side trips from the pages that offer them: the first of a process, and the later walks'.
+    for soort, uitleg in (("quiz", "the quiz"), ("hemel", "the sky")):
+        eerst = [float(r[2]) for r in per.get("zijreis", []) if r[0] == "koud" and r[1] == soort]
+        later = [float(r[2]) for r in per.get("zijreis", []) if r[0] == "warm" and r[1] == soort]
+        if eerst or later:
+            rij(f"side trip to {uitleg}, click to first paint: first time / later walks' median (ms)",
+                f"{eerst[0]:.1f} / {med(later):.1f}" if eerst and later else "-", "—", "—", "≤ 33 / ≤ 16.7",
+                bool(eerst and later) and eerst[0] <= 33 and med(later) <= FRAME_MS)
 
     for soort, uitleg in (("hemeltijd", "an hour later or earlier"), ("hemelrichting", "a turn of 45 degrees")):
         runs = [[float(x) for x in r] for r in per.get(soort, [])]

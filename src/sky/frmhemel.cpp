@@ -139,6 +139,7 @@ frmHemel::frmHemel() : Scherm(soortNaam, Stijl::VolScherm, titel, Kleur::zwart)
                              .uitlijning = Qt::AlignRight | Qt::AlignVCenter});
     // The sky keeps the drawing's proportions: 8400 twips wide and as high as Hemeltekening::beeld.
     picHemel = new Hemelvlak(this, QStringLiteral("picHemel"), {120, 630, 8400, 5468});
+    picHemel->installEventFilter(this);
     lblRichting = Maak::label(this, QStringLiteral("lblRichting"), {2640, 6210, 3240, 390}, QString(),
                               {.lettertype = Maak::lettertype(12, true), .kleur = Kleur::geel, .uitlijning = Qt::AlignCenter});
     lblUitleg = Maak::label(this, QStringLiteral("lblUitleg"), {2760, 7155, 5760, 1140},
@@ -223,7 +224,6 @@ void frmHemel::Form_Load()
     }
     picHemel->zetTekening(m_tekening.get());
     zetMoment(Hemeltijd::standaardMoment(m_plaats, Hemeltijd::vandaag()));
-    werkLijstBij();
     // A town chosen in the list, with the mouse or by typing its name.
     connect(cboPlaats, &QComboBox::currentIndexChanged, this, &frmHemel::cboPlaats_Click);
 }
@@ -256,16 +256,22 @@ void frmHemel::werkBij()
     lblRichting->setText(QStringLiteral("Je kijkt naar het ") + richting.mid(QStringLiteral("in het ").size()));
     picHemel->setAccessibleDescription(lblRichting->text());
     // A new evening or town takes the list a few tens of milliseconds: the sky is painted first,
-    // the list right after it.
-    if (!m_lijstGepland && (m_lijstPlaats != m_plaats.naam || m_lijstDag != avondVan())) {
+    // the list right after it (see eventFilter).
+    if (m_lijstPlaats != m_plaats.naam || m_lijstDag != avondVan())
         m_lijstGepland = true;
-        QTimer::singleShot(0, this, [this] {
-            m_lijstGepland = false;
-            werkLijstBij();
-        });
-    }
     plaatsMerken();
     picHemel->update();
+}
+
+bool frmHemel::eventFilter(QObject* o, QEvent* e)
+{
+    // The list waits for the sky: it is made once the pass that paints the sky is over, also when
+    // the screen is first shown (a timer of its own would come before the window's first paint).
+    if (o == picHemel && e->type() == QEvent::Paint && m_lijstGepland) {
+        m_lijstGepland = false;
+        QTimer::singleShot(0, this, &frmHemel::werkLijstBij);
+    }
+    return Scherm::eventFilter(o, e);
 }
 
 void frmHemel::werkLijstBij()

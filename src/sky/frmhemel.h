@@ -104,6 +104,9 @@ public slots:
     // change it follows by itself once the sky is painted.
     void werkLijstBij();
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void toonPlaats(const Plaats& plaats);
     void werkBij();
