@@ -2,10 +2,12 @@
 
 #include "afbeelding.h"
 #include "maak.h"
+#include "opstart.h"
 #include "paden.h"
 #include "schermen.h"
 #include "timer.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -76,4 +78,6 @@ void frmIntro2::Timer1_Timer()
     }
     Schermen::maakEnToon(QStringLiteral("frmMenu"));
     Schermen::ontlaad(this);
+    // Once the intro's frames are gone (they go with the screen, after this event).
+    QTimer::singleShot(500, qApp, [] { Opstart::geefVrijGeheugenTerug(); });
 }

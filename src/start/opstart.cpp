@@ -37,4 +37,11 @@ void kiesVensteropslagEnGeheugen()
 }
 
 void beperkTekencache() { QPixmapCache::setCacheLimit(1024); }
+
+void geefVrijGeheugenTerug()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 }

@@ -18,4 +18,8 @@ void kiesVensteropslagEnGeheugen();
 //   belong to one window's palette, so entries of windows long gone would otherwise fill it up
 //   to its default 10 MB, page after page.
 void beperkTekencache();
+
+// - What the intro let go of (its frames, some tens of megabytes) given back to the system once,
+//   when the menu has taken over: the memory kept for pages is not meant to hold the intro's.
+void geefVrijGeheugenTerug();
 }
