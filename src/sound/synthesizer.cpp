@@ -146,7 +146,10 @@ void Synthesizer::laad()
     fluid_synth_t* synth = fl().new_fluid_synth(m_settings);
     if (!synth)
         return;
-    const int font = fl().fluid_synth_sfload(synth, QFile::encodeName(pad).constData(), 1);
+    // No instrument is set on the channels yet: setting one loads its samples, and the default
+    // (the piano on every channel) would hold some 19 MB that most tunes never use. Each tune
+    // gets its channels' defaults when it starts (see speel).
+    const int font = fl().fluid_synth_sfload(synth, QFile::encodeName(pad).constData(), 0);
     if (font == FLUID_FAILED) {
         fl().delete_fluid_synth(synth);
         return;
@@ -198,9 +201,20 @@ quint64 Synthesizer::speel(const QByteArray& midi)
         std::lock_guard slot(m_slot);
         if (m_speler)
             fl().delete_fluid_player(m_speler);
+        // A channel that plays before any instrument is chosen on it plays the first of its bank
+        // (the piano, the standard drum kit on channel 10), as after a reset; the tune's
+        // instruments list that as the channel's first. Without it, every channel chooses its own.
+        QList<Midi::Instrument> instrumenten;
+        Midi::lees(midi, &instrumenten);
+        const bool standaard = instrumenten.contains(Midi::Instrument{0, 0});
+        const bool standaardDrums = instrumenten.contains(Midi::Instrument{128, 0});
         for (int k = 0; k < speelKanalen; ++k) {
             fl().fluid_synth_all_notes_off(m_synth, k);
             fl().fluid_synth_cc(m_synth, k, 121, 0);  // controllers back to their defaults
+            if (k == 9 ? standaardDrums : standaard)
+                fl().fluid_synth_program_select(m_synth, k, m_font, k == 9 ? 128 : 0, 0);
+            else
+                fl().fluid_synth_unset_program(m_synth, k);
         }
         m_speler = fl().new_fluid_player(m_synth);
         if (!m_speler || fl().fluid_player_add_mem(m_speler, midi.constData(), size_t(midi.size())) != FLUID_OK ||

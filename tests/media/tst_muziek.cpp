@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
 #include <QTest>
 #include <QtEndian>
 #include <cmath>
@@ -326,6 +327,36 @@ private slots:
         const double rms = std::sqrt(kwadraten / double(geluid.size()));
         QVERIFY2(rms > 0.01 && rms < 0.3, qPrintable(QString::number(rms)));
         QCOMPARE(vol, 0);
+    }
+
+    // Every tune starts from the standard instruments: a channel that plays before choosing one
+    // plays the piano, whatever the tune before it chose on that channel.
+    void deuntjeBegintBijStandaardklanken()
+    {
+        auto deuntje = [](const char* spoorHex) {
+            const QByteArray spoor = QByteArray::fromHex(spoorHex);
+            QByteArray bestand = QByteArray::fromHex("4d546864000000060000000101e04d54726b");
+            const quint32 lengte = qToBigEndian(quint32(spoor.size()));
+            return bestand.append(reinterpret_cast<const char*>(&lengte), 4).append(spoor);
+        };
+        // A violin (program 40) on channel 1, then the same note with no instrument chosen.
+        const QByteArray viool = deuntje("00c028" "00903c64" "8360803c00" "00ff2f00");
+        const QByteArray zonderKeuze = deuntje("00903c64" "8360803c00" "00ff2f00");
+        Synthesizer alleen;
+        const std::vector<qint16> verwacht = Opname::neemOp(alleen, zonderKeuze, 5);
+        QVERIFY(std::any_of(verwacht.begin(), verwacht.end(), [](qint16 v) { return std::abs(v) > 1000; }));
+        Synthesizer naElkaar;
+        QVERIFY(!Opname::neemOp(naElkaar, viool, 5).empty());
+        const std::vector<qint16> gekregen = Opname::neemOp(naElkaar, zonderKeuze, 5);
+        // The same sound, but for what the reverb still holds of the violin: the difference is
+        // a small part of the sound (another instrument would make it as large as the sound).
+        const size_t n = std::min(gekregen.size(), verwacht.size());
+        double geluid = 0, verschil = 0;
+        for (size_t i = 0; i < n; ++i) {
+            geluid += double(verwacht[i]) * verwacht[i];
+            verschil += double(gekregen[i] - verwacht[i]) * (gekregen[i] - verwacht[i]);
+        }
+        QVERIFY2(verschil < 0.01 * geluid, qPrintable(QString::number(verschil / geluid)));
     }
 
     // Not every file that starts like a MIDI file is one: only complete ones play.
