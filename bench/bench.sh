@@ -75,6 +75,28 @@ done
 echo "gif ..." >&2
 "$bank" gif "$runs" >>"$r"
 
+echo "geheugen ..." >&2
+# The real program as a pupil starts it, from its folder: splash, intro, menu; the resident size
+# 4 s after the menu shows, the start tune playing.
+for i in $(seq 1 $(( snel ? 1 : 3 ))); do
+    (cd "$prog" && exec ./sterrenpad) >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 400); do
+        xdotool search --onlyvisible --name 'STERRENPAD - MENU$' >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    sleep 4
+    echo "echt $(awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status")" >>"$r"
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+done
+
+echo "eerste wandeling ..." >&2
+# The first walk of a fresh process, as a pupil sees the pages: one process per run.
+for i in $(seq 1 "$runs"); do
+    (cd "$prog" && "$bank" wandel 0) 2>/dev/null | sed -n 's/^koud /eerste /p; s/^onderwerp koud /onderwerp eerste /p; s/^zijreis koud /zijreis eerste /p' >>"$r"
+done
+
 echo "wandel ..." >&2
 (cd "$prog" && "$bank" wandel "$wandelingen") >>"$r" 2>/dev/null
 

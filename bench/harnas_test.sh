@@ -12,7 +12,9 @@ figuren = {r[0].strip(): r[1].strip() for r in rijen if len(r) == 6}
 nodig = ["start to visible splash window", "splitting sterren01.gif", "page change p50", "page change p95",
          "processor while idle, clip screen", "processor while idle, orbit screen", "resident size at the menu",
          "growth over", "menu load to start tune playing", "click on a text to the voice", "loudness ",
-         "sky repaint after an hour", "sky repaint after a turn"]
+         "sky repaint after an hour", "sky repaint after a turn", "first walk of a fresh process",
+         "click on a topic in the menu", "side trip to the quiz", "side trip to the sky",
+         "resident size at the menu, the real start"]
 fout = []
 for n in nodig:
     waarden = [w for f, w in figuren.items() if f.startswith(n)]

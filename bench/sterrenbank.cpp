@@ -3,7 +3,8 @@
 //
 //   sterrenbank gif RUNS       QMovie decoding every frame, then LaadAnimGif on the same file
 //   sterrenbank wandel RUNS    resident size at the menu, then RUNS walks over the 33 lesson pages
-//                              (after one warm-up walk): click to first paint of every page, and
+//                              (after one walk of the fresh process, the cold one; RUNS 0: that
+//                              walk alone): click to first paint of every page, and
 //                              the resident size after each walk, and the first side trip of
 //                              each walk to the quiz and to the sky. Needs a real window.
 //   sterrenbank stil SECONDS   processor time of a clip screen and of the orbit screen, idle
@@ -222,7 +223,7 @@ void zijreis(LesScherm* l, QMap<QString, double>& zijreizen)
 
 // One walk over all 33 pages: the solar system and the universe at level 2, watching the sky;
 // with the side trips the pages offer.
-QList<double> wandeling(QMap<QString, double>& zijreizen)
+QList<double> wandeling(QMap<QString, double>& zijreizen, QList<double>* onderwerpKlikken = nullptr)
 {
     struct Onderwerp {
         QString begin;
@@ -240,6 +241,8 @@ QList<double> wandeling(QMap<QString, double>& zijreizen)
     for (const Onderwerp& o : onderwerpen) {
         QTest::mouseClick(menu()->opt2, Qt::LeftButton, {}, menu()->opt2->rect().center());
         tijden << klikTotVerf(menu()->findChild<QWidget*>(o.begin));
+        if (onderwerpKlikken)
+            *onderwerpKlikken << tijden.last();
         verwerk();
         zijreis(zichtbarePagina(), zijreizen);
         for (const QString& stap : o.stappen) {
@@ -273,11 +276,16 @@ int wandel(int runs)
     double inGebruikNaWarm = -1;
     for (int run = -1; run < runs; ++run) {
         QMap<QString, double> zijreizen;
-        const QList<double> tijden = wandeling(zijreizen);
+        QList<double> onderwerpen;
+        const QList<double> tijden = wandeling(zijreizen, &onderwerpen);
         if (tijden.isEmpty())
             return 1;
         for (auto it = zijreizen.cbegin(); it != zijreizen.cend(); ++it)
             std::printf("zijreis %s %s %.2f\n", run == -1 ? "koud" : "warm", qPrintable(it.key()), it.value());
+        QStringList o;
+        for (double x : onderwerpen)
+            o << QString::number(x, 'f', 2);
+        std::printf("onderwerp %s %s\n", run == -1 ? "koud" : "warm", qPrintable(o.join(QLatin1Char(' '))));
         const double rss = residentMB();
         const auto [inGebruik, heap] = heapMB();
         if (run == -1) {

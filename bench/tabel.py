@@ -64,18 +64,31 @@ def main(pad):
         spreiding([x / FRAME_MS for x in p50], "{:.2f}×"), "—", None)
     rij("page change p95 (ms)", spreiding(p95, "{:.1f}"), f"{FRAME_MS:.1f} frame",
         spreiding([x / FRAME_MS for x in p95], "{:.2f}×"), "≤ 33 ms", bool(p95) and med(p95) <= 33)
-    koud = [[float(x) for x in r] for r in per.get("koud", [])]
-    if koud:
-        rijen.append(("  first walk of a process (cold), p50 / p95 (ms)",
-                      f"{pct(koud[0], 50):.1f} / {pct(koud[0], 95):.1f}", "", "", "not a target", ""))
-    # The side trips from the pages that offer them: the first of a process, and the later walks'.
+    # The first walk of a fresh process, one process per run: p50 and p95 of each, their medians.
+    eerste = [[float(x) for x in r] for r in per.get("eerste", [])]
+    if eerste:
+        e50 = [pct(w, 50) for w in eerste]
+        e95 = [pct(w, 95) for w in eerste]
+        rij(f"first walk of a fresh process, p50 / p95, {len(eerste)} processes (ms)",
+            f"{med(e50):.1f} ({min(e50):.1f}–{max(e50):.1f}) / {med(e95):.1f} ({min(e95):.1f}–{max(e95):.1f})",
+            f"{FRAME_MS:.1f} frame", "—", "≤ 16.7 / ≤ 33", med(e50) <= FRAME_MS and med(e95) <= 33)
+    # From a click on a topic in the menu to its first page painted: in the first walks of fresh
+    # processes, and in the later walks.
+    klik = [float(x) for r in per.get("onderwerp", []) if r[0] == "eerste" for x in r[1:]]
+    klikLater = [float(x) for r in per.get("onderwerp", []) if r[0] == "warm" for x in r[1:]]
+    if klik or klikLater:
+        rij("click on a topic in the menu to its first page painted: first walks / later walks, medians (ms)",
+            f"{med(klik):.1f} / {med(klikLater):.1f}" if klik and klikLater else "-", "—", "—", "≤ 33",
+            bool(klik and klikLater) and med(klik) <= 33 and med(klikLater) <= 33)
+    # The side trips from the pages that offer them: the first of a fresh process, and the later
+    # walks'.
     for soort, uitleg in (("quiz", "the quiz"), ("hemel", "the sky")):
-        eerst = [float(r[2]) for r in per.get("zijreis", []) if r[0] == "koud" and r[1] == soort]
+        eerst = [float(r[2]) for r in per.get("zijreis", []) if r[0] in ("eerste", "koud") and r[1] == soort]
         later = [float(r[2]) for r in per.get("zijreis", []) if r[0] == "warm" and r[1] == soort]
         if eerst or later:
-            rij(f"side trip to {uitleg}, click to first paint: first time / later walks' median (ms)",
-                f"{eerst[0]:.1f} / {med(later):.1f}" if eerst and later else "-", "—", "—", "≤ 33 / ≤ 16.7",
-                bool(eerst and later) and eerst[0] <= 33 and med(later) <= FRAME_MS)
+            rij(f"side trip to {uitleg}, click to first paint: first time / later walks, medians (ms)",
+                f"{med(eerst):.1f} / {med(later):.1f}" if eerst and later else "-", "—", "—", "≤ 33 / ≤ 16.7",
+                bool(eerst and later) and med(eerst) <= 33 and med(later) <= FRAME_MS)
 
     for soort, uitleg in (("hemeltijd", "an hour later or earlier"), ("hemelrichting", "a turn of 45 degrees")):
         runs = [[float(x) for x in r] for r in per.get(soort, [])]
@@ -91,6 +104,10 @@ def main(pad):
             bool(xs) and med(xs) <= 3)
 
     m = [float(r[0]) for r in per.get("menu", [])]
+    echt = [float(r[0]) for r in per.get("echt", [])]
+    if echt:
+        rij("resident size at the menu, the real start (splash, intro, menu), 4 s after (MB)",
+            spreiding(echt, "{:.0f}"), "—", "—", "≤ 80 MB", med(echt) <= 80)
     rij("resident size at the menu (MB)", spreiding(m, "{:.0f}"), "—", "—", "≤ 120 MB", bool(m) and med(m) <= 120)
     groei = [float(r[1]) for r in per.get("rss", [])]
     rij(f"growth over {len(groei)} walks (MB)", f"{groei[-1]:.1f}" if groei else "-", "—", "—", "< 2 MB",
