@@ -20,6 +20,7 @@
 #include "werkbalk.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -29,6 +30,9 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -760,11 +764,55 @@ Vragenbank programmaBank()
 }
 }
 
+namespace {
+// Which file a bank was read from: the same name, file, size and time of change read the same.
+struct Bankbestand {
+    QString pad;
+    dev_t apparaat = 0;
+    ino_t knoop = 0;
+    off_t grootte = -1;
+    timespec gewijzigd{};
+
+    static Bankbestand van(const QString& pad)
+    {
+        Bankbestand b;
+        b.pad = pad;
+        struct stat st {};
+        if (::stat(QFile::encodeName(pad).constData(), &st) == 0) {
+            b.apparaat = st.st_dev;
+            b.knoop = st.st_ino;
+            b.grootte = st.st_size;
+            b.gewijzigd = st.st_mtim;
+        }
+        return b;
+    }
+    bool operator==(const Bankbestand& a) const
+    {
+        return pad == a.pad && apparaat == a.apparaat && knoop == a.knoop && grootte == a.grootte &&
+               gewijzigd.tv_sec == a.gewijzigd.tv_sec && gewijzigd.tv_nsec == a.gewijzigd.tv_nsec;
+    }
+};
+}
+
 void registreerQuizScherm()
 {
     Schermen::registreer(LesCatalogus::quiz, [] { return new frmTestJezelf(); });
-    Schermen::zetAanbod(LesCatalogus::quiz, [](const QString& waarover) {
+    // Whether a page offers the quiz asks the bank each time a topic ends; it is read again only
+    // when its file changed, not on every page that asks.
+    struct Gelezen {
+        Bankbestand bestand;
+        std::optional<Quiz::Vragenbank> bank;
+    };
+    auto gelezen = std::make_shared<Gelezen>();
+    Schermen::zetAanbod(LesCatalogus::quiz, [gelezen](const QString& waarover) {
         const auto onderwerp = Quiz::onderwerpVan(waarover);
-        return onderwerp && Quiz::programmaBank().aantal(*onderwerp, Leerling::schoolniveau()) > 0;
+        if (!onderwerp)
+            return false;
+        const Bankbestand nu = Bankbestand::van(Paden::werkPad(Quiz::Vragenbank::map, Quiz::Vragenbank::bestand));
+        if (!gelezen->bank || !(nu == gelezen->bestand)) {
+            gelezen->bank = Quiz::programmaBank();
+            gelezen->bestand = nu;
+        }
+        return gelezen->bank->aantal(*onderwerp, Leerling::schoolniveau()) > 0;
     });
 }

@@ -495,6 +495,31 @@ private slots:
         QVERIFY(quiz->lblBewaard->tekst().isEmpty());
     }
 
+    // The bank changed on disk while the program runs: the next page that ends a topic reads it
+    // again (emptied, in place and at once: no button; back as it was: the button again).
+    void bankVeranderdOpSchijf()
+    {
+        LesScherm* p = opPagina(1, {}, echteBank, QStringLiteral("frmKijken4"));
+        QVERIFY(p && p->cmdTest->isVisible());
+        const QString pad = QDir::current().filePath(QStringLiteral("Data/vragen.txt"));
+        QFile echte(echteBank);
+        QVERIFY(echte.open(QIODevice::ReadOnly));
+        const QByteArray inhoud = echte.readAll();
+        for (const bool leeg : {true, false}) {
+            Schermen::ontlaad(p);
+            Testhulp::verwerkWachtrij();
+            QFile f(pad);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(leeg ? QByteArray("[kijken]\n") : inhoud), leeg ? 9 : inhoud.size());
+            f.close();
+            Schermen::zijreis(Schermen::geladen(LesCatalogus::menu), QStringLiteral("frmKijken4"));
+            Testhulp::verwerkWachtrij();
+            p = qobject_cast<LesScherm*>(Schermen::geladen(QStringLiteral("frmKijken4")));
+            QVERIFY(p);
+            QCOMPARE(p->cmdTest->isVisible(), !leeg);
+        }
+    }
+
     // The button is there where a topic ends at the pupil's level and the bank has questions on
     // it, and nowhere else.
     void knop_data()
