@@ -50,6 +50,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <utility>
@@ -146,51 +147,53 @@ LesScherm* zichtbarePagina()
     return nullptr;
 }
 
-// Waits for the first paint of a top-level window other than the one given. The time is taken
-// when the painting pass is over, before any other work queued behind it runs.
-struct Verfwachter : QObject {
-    QPointer<QWidget> oud;
-    const QElapsedTimer* klok = nullptr;
-    double tijd = -1;
-    QWidget* nieuw = nullptr;
-    bool klaar = false;
-    QEventLoop* lus = nullptr;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (!nieuw && e->type() == QEvent::Paint && o->isWidgetType()) {
-            QWidget* w = static_cast<QWidget*>(o)->window();
-            if (w != oud && qobject_cast<Scherm*>(w)) {
-                nieuw = w;
-                // The whole window is painted in the same pass; the zero timer fires after it.
+// Clicks a control and waits for the first paint that counts. The time is taken by a zero timer
+// queued at that paint: it fires when the painting pass is over (a window is painted whole in
+// one pass), before any other work queued behind it runs.
+double klikTotVerf(QWidget* knop, std::function<bool(QObject*)> telt)
+{
+    struct Wachter : QObject {
+        std::function<bool(QObject*)> telt;
+        QElapsedTimer klok;
+        QEventLoop lus;
+        bool gezien = false;
+        bool klaar = false;
+        double tijd = -1;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (!gezien && e->type() == QEvent::Paint && telt(o)) {
+                gezien = true;
                 QTimer::singleShot(0, this, [this] {
                     klaar = true;
-                    tijd = ms(*klok);
-                    if (lus)
-                        lus->quit();
+                    tijd = ms(klok);
+                    lus.quit();
                 });
             }
+            return false;
         }
-        return false;
-    }
-};
-
-double klikTotVerf(QWidget* control)
-{
-    Verfwachter w;
-    w.oud = control->window();
+    } w;
+    w.telt = std::move(telt);
     qApp->installEventFilter(&w);
-    QEventLoop lus;
-    w.lus = &lus;
-    QElapsedTimer t;
-    w.klok = &t;
-    t.start();
-    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    w.klok.start();
+    QTest::mouseClick(knop, Qt::LeftButton, {}, knop->rect().center());
     if (!w.klaar) {
-        QTimer::singleShot(5000, &lus, &QEventLoop::quit);
-        lus.exec();
+        QTimer::singleShot(5000, &w.lus, &QEventLoop::quit);
+        w.lus.exec();
     }
     qApp->removeEventFilter(&w);
     return w.klaar ? w.tijd : -1;
+}
+
+// A click to the first paint of a screen window other than the control's own.
+double klikTotVerf(QWidget* control)
+{
+    const QPointer<QWidget> oud = control->window();
+    return klikTotVerf(control, [oud](QObject* o) {
+        if (!o->isWidgetType())
+            return false;
+        QWidget* w = static_cast<QWidget*>(o)->window();
+        return w != oud && qobject_cast<Scherm*>(w) != nullptr;
+    });
 }
 
 frmMenu* menu() { return static_cast<frmMenu*>(Schermen::geladen(QStringLiteral("frmMenu"))); }
@@ -393,44 +396,10 @@ int voorlezen(int runs)
 
 // ---------------------------------------------------------------- the sky screen
 
-// Waits for the next paint of one control; the zero timer fires after the pass that painted it
-// and takes the time, before any other work queued behind it runs.
-struct VerfVan : QObject {
-    QWidget* control = nullptr;
-    bool klaar = false;
-    QEventLoop* lus = nullptr;
-    const QElapsedTimer* klok = nullptr;
-    double tijd = -1;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o == control && e->type() == QEvent::Paint && !klaar)
-            QTimer::singleShot(0, this, [this] {
-                klaar = true;
-                tijd = ms(*klok);
-                if (lus)
-                    lus->quit();
-            });
-        return false;
-    }
-};
-
+// A click to the sky's next paint.
 double klikTotHemelVerf(QWidget* knop, QWidget* hemel)
 {
-    VerfVan w;
-    w.control = hemel;
-    hemel->installEventFilter(&w);
-    QEventLoop lus;
-    w.lus = &lus;
-    QElapsedTimer t;
-    w.klok = &t;
-    t.start();
-    QTest::mouseClick(knop, Qt::LeftButton, {}, knop->rect().center());
-    if (!w.klaar) {
-        QTimer::singleShot(5000, &lus, &QEventLoop::quit);
-        lus.exec();
-    }
-    hemel->removeEventFilter(&w);
-    return w.klaar ? w.tijd : -1;
+    return klikTotVerf(knop, [hemel](QObject* o) { return o == hemel; });
 }
 
 int hemel(int runs)

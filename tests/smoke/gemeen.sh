@@ -50,3 +50,14 @@ toets() {
     sleep 0.4
     xdotool key --delay 120 "$@"
 }
+
+# Keys that lead to another window: waits for it and makes it the present one ($huidig).
+naar() {  # title pattern, description, keys...
+    patroon=$1; wat=$2; shift 2
+    oud=$huidig
+    toets "$@"
+    huidig=$(wacht "$patroon" "$oud" 10) || fout "$wat verschijnt niet"
+    # A new window first finishes its load step and takes its first focus.
+    sleep 0.6
+    echo "$wat"
+}

@@ -21,19 +21,6 @@ trap 'rm -rf "$werk"' EXIT
 start_programma "$programmamap"
 
 huidig=""
-toets() {
-    xdotool windowactivate --sync "$huidig" >/dev/null 2>&1
-    sleep 0.4
-    xdotool key --delay 120 "$@"
-}
-naar() {  # title pattern, description, keys...
-    patroon=$1; wat=$2; shift 2
-    oud=$huidig
-    toets "$@"
-    huidig=$(wacht "$patroon" "$oud" 10) || fout "$wat verschijnt niet"
-    sleep 0.6
-    echo "$wat"
-}
 
 huidig=$(wacht 'STERRENPAD - MENU$' "" 30) || fout "het menu verschijnt niet"
 sleep 1

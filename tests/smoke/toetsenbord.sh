@@ -16,16 +16,6 @@ trap 'rm -rf "$werk"' EXIT
 start_programma "$programmamap"
 
 huidig=""
-# Keys that lead to another window: waits for it and makes it the present one.
-naar() {  # title pattern, description, keys...
-    patroon=$1; wat=$2; shift 2
-    oud=$huidig
-    toets "$@"
-    huidig=$(wacht "$patroon" "$oud" 10) || fout "$wat verschijnt niet"
-    # A new window first finishes its load step and takes its first focus.
-    sleep 0.6
-    echo "$wat"
-}
 afdruk() {  # name
     [ -n "$afdrukken" ] || return 0
     sleep 0.5

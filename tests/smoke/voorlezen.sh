@@ -24,10 +24,8 @@ huidig=$(wacht 'STERRENPAD - MENU$' "" 30) || fout "het menu verschijnt niet"
 echo "menu gezien"
 sleep 1
 # From the name box back to the topic rows, up to the first, and open it.
-toets shift+Tab Up Up Return
-oud=$huidig
-huidig=$(wacht 'STERRENPAD  -  ALGEMEEN$' "$oud" 10) || fout "de eerste pagina verschijnt niet"
-sleep 1
+naar 'STERRENPAD  -  ALGEMEEN$' "de eerste pagina" shift+Tab Up Up Return
+sleep 0.4
 # The first focus is the button "Toon het eens"; Tab goes on to the music icon, which switches the
 # music off, so that what the sink hears is the voice alone.
 toets Tab Return
