@@ -1,13 +1,17 @@
 #include "afbeelding.h"
 
 #include "iconen.h"
+#include "paden.h"
 #include "plaatjes.h"
 #include "rand.h"
+#include "scherm.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <cmath>
 
 Afbeelding::Afbeelding(QWidget* ouder, const QString& naam, const Twips& plek) : Klikbaar(ouder)
 {
@@ -18,23 +22,66 @@ Afbeelding::Afbeelding(QWidget* ouder, const QString& naam, const Twips& plek) :
 
 Afbeelding::~Afbeelding() = default;
 
-void Afbeelding::zetPlaatje(const QPixmap& plaatje) { zetPlaatje(Plaatjes::Plaatje{plaatje, {}}); }
+void Afbeelding::zetPlaatje(const QPixmap& plaatje) { zetPlaatje(Plaatjes::Plaatje{plaatje, {}, {}}); }
 
 void Afbeelding::zetPlaatje(const Plaatjes::Plaatje& plaatje)
 {
     m_svg.reset();
     m_svgBron.clear();
     m_plaatje = plaatje.beeld;
-    m_opMaat = plaatje.beeld.isNull() ? QPixmap() : plaatje.opMaat;
+    m_opMaat = plaatje.opMaat;
+    m_pad = plaatje.isNull() ? QString() : plaatje.pad;
     update();
 }
 
-bool Afbeelding::heeftPlaatje() const { return !m_plaatje.isNull() || (m_svg && m_svg->isValid()); }
+void Afbeelding::laad(const QString& map, const QString& bestand)
+{
+    zetPlaatje(Plaatjes::laad(Paden::programmaPad(map, bestand), verwachteMaat()));
+}
+
+QPixmap Afbeelding::plaatje() const
+{
+    if (m_plaatje.isNull() && !m_pad.isEmpty())
+        return Plaatjes::laadBestand(m_pad);
+    return m_plaatje;
+}
+
+bool Afbeelding::heeftPlaatje() const
+{
+    return !m_plaatje.isNull() || !m_opMaat.isNull() || (m_svg && m_svg->isValid());
+}
+
+namespace {
+QSize maatOp(const Twips& plek, double schaal, qreal dpr)
+{
+    return QSize(qRound(std::lround(plek.breedte * schaal / TwipsOmrekening::perPixel) * dpr),
+                 qRound(std::lround(plek.hoogte * schaal / TwipsOmrekening::perPixel) * dpr));
+}
+}
+
+QSize Afbeelding::maatOpVolScherm(const Twips& plek)
+{
+    return maatOp(plek, Scherm::volSchermSchaal(), qGuiApp->devicePixelRatio());
+}
+
+QSize Afbeelding::verwachteMaat() const
+{
+    if (m_twips.breedte <= 0 || m_twips.hoogte <= 0)
+        return size() * devicePixelRatioF();
+    // A page is laid out at its window's first size and placed again once it shows maximised: its
+    // pictures are loaded for the scale it will have then (as its pictures were prepared).
+    if (const auto* scherm = qobject_cast<const Scherm*>(window());
+        scherm && !scherm->isVisible()
+        && (scherm->stijl() == Scherm::Stijl::VolScherm || scherm->stijl() == Scherm::Stijl::VolSchermVast))
+        return maatOpVolScherm(m_twips);
+    return maatOp(m_twips, TwipsOmrekening::paginaVan(this).schaal, devicePixelRatioF());
+}
 
 void Afbeelding::zetSvg(const QString& bron)
 {
     m_plaatje = QPixmap();
     m_opMaat = QPixmap();
+    m_pad.clear();
     m_svg = Iconen::svg(bron);
     m_svgBron = m_svg ? bron : QString();
     update();
@@ -89,17 +136,21 @@ void Afbeelding::paintEvent(QPaintEvent*)
         getekend.setDevicePixelRatio(dpr);
         p.drawPixmap(QPointF(0, 0), getekend);
     }
-    else if (!m_plaatje.isNull()) {
-        // A copy made for this box beforehand is drawn pixel for pixel; otherwise the picture
-        // is stretched to the box now.
+    else if (!m_plaatje.isNull() || !m_opMaat.isNull()) {
+        // The copy for this box is drawn pixel for pixel. A box that changed size gets the copy
+        // for its new size from the file; a whole picture is stretched to the box.
         const qreal dpr = devicePixelRatioF();
         const QSize maat(qRound(width() * dpr), qRound(height() * dpr));
+        if (m_opMaat.size() != maat && m_plaatje.isNull() && !m_pad.isEmpty() && !maat.isEmpty())
+            if (const QPixmap nieuw = Plaatjes::laad(m_pad, maat).opMaat; !nieuw.isNull())
+                m_opMaat = nieuw;
         if (!m_opMaat.isNull() && m_opMaat.size() == maat) {
             m_opMaat.setDevicePixelRatio(dpr);
             p.drawPixmap(QPointF(0, 0), m_opMaat);
+        } else {
+            const QPixmap& bron = m_plaatje.isNull() ? m_opMaat : m_plaatje;
+            p.drawPixmap(vlak, bron, QRectF(QPointF(0, 0), QSizeF(bron.size())));
         }
-        else
-            p.drawPixmap(vlak, m_plaatje, QRectF(m_plaatje.rect()));
     }
     if (m_kader) {
         p.setRenderHint(QPainter::Antialiasing, false);

@@ -5,7 +5,6 @@
 #include "maak.h"
 #include "keuzelijst.h"
 #include "muziek.h"
-#include "plaatjes.h"
 #include "schermen.h"
 #include "voorlezen.h"
 #include "vorm.h"
@@ -78,7 +77,7 @@ frmWoordenlijst::frmWoordenlijst()
 
 void frmWoordenlijst::Form_Load()
 {
-    imgForm->zetPlaatje(Plaatjes::LaadPlaatje(QStringLiteral("Beeld"), QStringLiteral("melkweg01.jpg")));
+    imgForm->laad(QStringLiteral("Beeld"), QStringLiteral("melkweg01.jpg"));
     const std::optional<QList<Woord>> woorden = Woordenlijst::LeesWoordenlijst();
     if (!woorden) {
         Bericht::toon(onleesbaar, QString(), Bericht::Icoon::Waarschuwing);

@@ -4,7 +4,6 @@
 #include "label.h"
 #include "maak.h"
 #include "lesteksten.h"
-#include "plaatjes.h"
 #include "tekstblok.h"
 #include "vorm.h"
 
@@ -70,7 +69,7 @@ void bouw(QWidget* ouder, const LesDefinitie& definitie, double maat)
     for (const Element& e : definitie.elementen) {
         QWidget* w = maakElement(ouder, definitie.naam, e, maat);
         if (auto* a = qobject_cast<Afbeelding*>(w))
-            a->zetPlaatje(Plaatjes::LaadPlaatje(e.map, e.bestand));
+            a->laad(e.map, e.bestand);
     }
 }
 }

@@ -24,8 +24,6 @@ namespace {
 // The pictures of these lesson pages, each with the size of its box on a full-screen page now.
 void bereidPaginasVoor(const QStringList& soorten)
 {
-    const double schaal = Scherm::volSchermSchaal();
-    const qreal dpr = qGuiApp->devicePixelRatio();
     QList<Plaatjes::Voorbereiding> plaatjes;
     for (const QString& soort : soorten) {
         const LesDefinitie* d = LesCatalogus::zoek(soort);
@@ -34,10 +32,8 @@ void bereidPaginasVoor(const QStringList& soorten)
         for (const Element& e : d->elementen) {
             if (e.soort != Element::Soort::Plaatje || e.bestand.isEmpty())
                 continue;
-            // As TwipsOmrekening places the control.
-            const QSize box(static_cast<int>(std::lround(e.plek.breedte * schaal / TwipsOmrekening::perPixel)),
-                            static_cast<int>(std::lround(e.plek.hoogte * schaal / TwipsOmrekening::perPixel)));
-            plaatjes.append({Paden::programmaPad(e.map, e.bestand), QSize(qRound(box.width() * dpr), qRound(box.height() * dpr))});
+            // The size its control loads it at (Afbeelding::laad on a page not yet shown).
+            plaatjes.append({Paden::programmaPad(e.map, e.bestand), Afbeelding::maatOpVolScherm(e.plek)});
         }
     }
     Plaatjes::bereidVoor(plaatjes);
@@ -149,7 +145,7 @@ void LesScherm::Form_Load()
     std::sort(plaatjes.begin(), plaatjes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [naam, afbeelding] : plaatjes) {
         const Element& e = element(naam);
-        afbeelding->zetPlaatje(Plaatjes::LaadPlaatje(e.map, e.bestand));
+        afbeelding->laad(e.map, e.bestand);
     }
     // The level chooses the navigation icon once, when the page loads.
     if (m_definitie.navigatieNiveau1) {

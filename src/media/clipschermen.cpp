@@ -5,7 +5,6 @@
 #include "mediaplayer.h"
 #include "muziek.h"
 #include "paden.h"
-#include "plaatjes.h"
 #include "schermen.h"
 #include "timer.h"
 #include "vorm.h"
@@ -65,7 +64,7 @@ QString ClipScherm::geenBestand() { return Paden::werkPad(clipMap, QStringLitera
 
 void ClipScherm::Form_Load()
 {
-    imgPlaneet->zetPlaatje(Plaatjes::LaadPlaatje(QStringLiteral("Beeld"), QStringLiteral("sterren.gif")));
+    imgPlaneet->laad(QStringLiteral("Beeld"), QStringLiteral("sterren.gif"));
 }
 
 void ClipScherm::cmdTonen_Click()

@@ -2,7 +2,6 @@
 
 #include "afbeelding.h"
 #include "maak.h"
-#include "plaatjes.h"
 #include "schermen.h"
 #include "timer.h"
 #include "voorlezen.h"
@@ -106,7 +105,7 @@ frmEinde::frmEinde() : Scherm(QStringLiteral("frmEinde"), Stijl::VolScherm, QStr
 
 void frmEinde::Form_Load()
 {
-    imgForm->zetPlaatje(Plaatjes::LaadPlaatje(QStringLiteral("Beeld"), QStringLiteral("sterren.gif")));
+    imgForm->laad(QStringLiteral("Beeld"), QStringLiteral("sterren.gif"));
 }
 
 void frmEinde::Timer1_Timer() { SluitAlles(); }

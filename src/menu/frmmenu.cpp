@@ -6,7 +6,6 @@
 #include "maak.h"
 #include "mediaplayer.h"
 #include "muziek.h"
-#include "plaatjes.h"
 #include "schermen.h"
 #include "timer.h"
 #include "pijlgroep.h"
@@ -155,10 +154,10 @@ frmMenu::~frmMenu() = default;
 
 void frmMenu::Form_Load()
 {
-    imgMenu->zetPlaatje(Plaatjes::LaadPlaatje(QStringLiteral("Beeld"), QStringLiteral("sterren.gif")));
-    img01->zetPlaatje(Plaatjes::LaadPlaatje(QStringLiteral("Beeld"), QStringLiteral("menu1.jpg")));
-    img06->zetPlaatje(Plaatjes::LaadPlaatje(QStringLiteral("Beeld"), QStringLiteral("menu6.jpg")));
-    img04->zetPlaatje(Plaatjes::LaadPlaatje(QStringLiteral("Beeld"), QStringLiteral("menu4.jpg")));
+    imgMenu->laad(QStringLiteral("Beeld"), QStringLiteral("sterren.gif"));
+    img01->laad(QStringLiteral("Beeld"), QStringLiteral("menu1.jpg"));
+    img06->laad(QStringLiteral("Beeld"), QStringLiteral("menu6.jpg"));
+    img04->laad(QStringLiteral("Beeld"), QStringLiteral("menu4.jpg"));
     titelTeller = 0;
     titelRichting = true;
     Muziek::StartMuziek();

@@ -3,7 +3,6 @@
 #include "afbeelding.h"
 #include "maak.h"
 #include "muziek.h"
-#include "plaatjes.h"
 #include "schermen.h"
 #include "timer.h"
 #include "vorm.h"
@@ -103,10 +102,10 @@ frmRoteren2::frmRoteren2() : Scherm(QStringLiteral("frmRoteren2"), Stijl::VolSch
 
 void frmRoteren2::Form_Load()
 {
-    Zon->zetPlaatje(Plaatjes::LaadPlaatje(QStringLiteral("Beeld4"), QStringLiteral("zon02.gif")));
+    Zon->laad(QStringLiteral("Beeld4"), QStringLiteral("zon02.gif"));
     for (int n = 1; n <= 9; ++n) {
         const Planeet& p = planeetGegevens[n - 1];
-        planeten[n - 1]->zetPlaatje(Plaatjes::LaadPlaatje(QString::fromLatin1(p.map), QString::fromLatin1(p.bestand)));
+        planeten[n - 1]->laad(QString::fromLatin1(p.map), QString::fromLatin1(p.bestand));
     }
     rondes = 0;
 }

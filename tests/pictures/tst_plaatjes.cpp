@@ -10,9 +10,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <malloc.h>
 
 class TestPlaatjes : public QObject {
     Q_OBJECT
@@ -95,10 +97,9 @@ private slots:
         QVERIFY(Plaatjes::laadBestand(pad).isNull());
     }
 
-    // Pictures prepared ahead for a page that may come next: what a later load gives, and the
-    // copy scaled to the box that comes with it, always come from what the file holds at that
-    // load. An opaque picture with an alpha channel is one whose pixmap Qt makes as a converted
-    // copy, not sharing the stored picture's pixels.
+    // Pictures prepared ahead for a page that may come next: what a later load for the box gives
+    // always comes from what the file holds at that load. An opaque picture with an alpha channel
+    // is one whose pixmap Qt makes as a converted copy, not sharing the stored picture's pixels.
     void voorbereidPlaatje_data()
     {
         QTest::addColumn<QString>("geval");
@@ -147,45 +148,64 @@ private slots:
             f.write("geen plaatje meer");
             f.close();
         }
-        const Plaatjes::Plaatje plaatje = Plaatjes::laad(pad);
+        const Plaatjes::Plaatje plaatje = Plaatjes::laad(pad, box);
         Afbeelding controle(nullptr, QStringLiteral("img"), {0, 0, 300, 150});
         QCOMPARE(controle.size(), box);
         controle.zetPlaatje(plaatje);
         if (geval == QLatin1String("weg") || geval == QLatin1String("kapot")) {
             QVERIFY(plaatje.isNull());
-            QVERIFY(plaatje.opMaat.isNull());
             QVERIFY(!controle.heeftPlaatje());
             QVERIFY(controle.grab().toImage().pixelColor(10, 5) != QColor(Qt::red));
             QVERIFY(Testhulp::meldingen().isEmpty());
             return;
         }
-        QCOMPARE(plaatje.beeld.size(), QSize(40, 20));
-        QCOMPARE(plaatje.beeld.toImage().pixelColor(5, 10), links);
-        QCOMPARE(plaatje.beeld.toImage().pixelColor(35, 10), rechts);
-        // The copy for the box is only there for the very picture it was made from.
-        const bool metKopie = geval == QLatin1String("ongewijzigd") || geval == QLatin1String("alfa");
-        QCOMPARE(plaatje.opMaat.isNull(), !metKopie);
-        if (metKopie) {
-            QCOMPARE(plaatje.opMaat.size(), box);
-            QCOMPARE(plaatje.opMaat.toImage().pixelColor(3, 5), links);
-            QCOMPARE(plaatje.opMaat.toImage().pixelColor(16, 5), rechts);
-        }
-        // Drawn, with or without a copy, the control shows the file as it is now.
+        // Only the copy for the box comes, made from the file as it is now.
+        QVERIFY(plaatje.beeld.isNull());
+        QCOMPARE(plaatje.opMaat.size(), box);
+        QCOMPARE(plaatje.opMaat.toImage().pixelColor(3, 5), links);
+        QCOMPARE(plaatje.opMaat.toImage().pixelColor(16, 5), rechts);
+        QVERIFY(controle.heeftPlaatje());
         const QImage getekend = controle.grab().toImage();
         QCOMPARE(getekend.pixelColor(3, 5), links);
         QCOMPARE(getekend.pixelColor(16, 5), rechts);
+        // The whole picture is still there for whoever asks the control.
+        QCOMPARE(controle.plaatje().size(), QSize(40, 20));
     }
 
-    // A picture of any size prepared for its box keeps at least that copy in the store, within
-    // the store's limit (16 MB: 4 bytes a pixel, so 4,194,304 pixels). A full-page picture (as
-    // Beeld/sterren.gif, 1608 x 1122, or Beeld5/heelal15.jpg, 1618 x 1122) with its copy at the
-    // design size or at full HD fits whole; a picture larger than the store keeps its copy alone;
-    // a copy larger than the store is not kept, and the page then draws the picture stretched.
+    // A control that keeps only its copy and whose box changes size draws the copy for its new
+    // size, made from the file, not the old copy stretched.
+    void kopieVoorNieuweMaat()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("streep.png"));
+        // One column of white on black every other pixel: stretched from 10 to 20 pixels wide the
+        // columns double; made from the 40-pixel file they stay one pixel wide.
+        QImage b(40, 4, QImage::Format_RGB32);
+        for (int x = 0; x < 40; ++x)
+            for (int y = 0; y < 4; ++y)
+                b.setPixelColor(x, y, x % 2 ? Qt::white : Qt::black);
+        QVERIFY(b.save(pad, "PNG"));
+        Afbeelding controle(nullptr, QStringLiteral("img"), {0, 0, 150, 60});
+        QCOMPARE(controle.size(), QSize(10, 4));
+        controle.zetPlaatje(Plaatjes::laad(pad, controle.size()));
+        controle.resize(40, 4);
+        const QImage getekend = controle.grab().toImage();
+        for (int x = 0; x < 40; ++x)
+            QCOMPARE(getekend.pixelColor(x, 2), x % 2 ? QColor(Qt::white) : QColor(Qt::black));
+    }
+
+    // A picture of any size prepared for its box keeps only that copy in the store, within the
+    // store's limit (16 MB: 4 bytes a pixel, so 4,194,304 pixels), and a later load for that box is
+    // served from it: the file rewritten with other pixels but the same size in bytes and the same
+    // time still shows the prepared copy. A full-page picture (as Beeld/sterren.gif, 1608 x 1122,
+    // or Beeld5/heelal15.jpg, 1618 x 1122) with its copy at the design size or at full HD, and one
+    // larger than the whole store, keep their copy; a copy larger than the store is not kept, and
+    // the load makes it then.
     void grootPlaatje_data()
     {
         QTest::addColumn<QSize>("grootte");
         QTest::addColumn<QSize>("box");
-        QTest::addColumn<bool>("metKopie");
+        QTest::addColumn<bool>("bewaard");
         QTest::newRow("hele pagina, ontwerpmaat") << QSize(1618, 1122) << QSize(809, 561) << true;
         QTest::newRow("hele pagina, full HD") << QSize(1618, 1122) << QSize(1554, 1078) << true;
         QTest::newRow("groter dan de opslag") << QSize(2600, 1700) << QSize(809, 561) << true;
@@ -195,29 +215,41 @@ private slots:
     {
         QFETCH(QSize, grootte);
         QFETCH(QSize, box);
-        QFETCH(bool, metKopie);
+        QFETCH(bool, bewaard);
         QTemporaryDir map;
-        const QString pad = map.filePath(QStringLiteral("pagina.jpg"));
-        QImage b(grootte, QImage::Format_RGB32);
-        b.fill(QColor(20, 40, 120));
-        QVERIFY(b.save(pad, "JPEG", 50));
+        const QString pad = map.filePath(QStringLiteral("pagina.bmp"));
+        auto schrijf = [&](QColor kleur) {
+            QImage b(grootte, QImage::Format_RGB32);
+            b.fill(kleur);
+            QVERIFY(b.save(pad, "BMP"));
+        };
+        schrijf(QColor(20, 40, 120));
+        const qint64 voor = Plaatjes::opgeslagenBytes();
         Plaatjes::bereidVoor({{pad, box}});
         Plaatjes::wachtOpVoorbereiding();
         QVERIFY(Plaatjes::opgeslagenBytes() <= Plaatjes::limietBytes());
+        if (bewaard && voor + 4LL * box.width() * box.height() <= Plaatjes::limietBytes())
+            QCOMPARE(Plaatjes::opgeslagenBytes() - voor, 4LL * box.width() * box.height());
+        const QDateTime tijd = QFileInfo(pad).lastModified();
+        const qint64 bytes = QFileInfo(pad).size();
+        schrijf(QColor(200, 40, 20));
+        QCOMPARE(QFileInfo(pad).size(), bytes);
+        QFile f(pad);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(tijd, QFileDevice::FileModificationTime));
+        f.close();
+        const QColor verwacht = bewaard ? QColor(20, 40, 120) : QColor(200, 40, 20);
         for (int keer = 0; keer < 2; ++keer) {
-            const Plaatjes::Plaatje plaatje = Plaatjes::laad(pad);
-            QCOMPARE(plaatje.beeld.size(), grootte);
-            QCOMPARE(plaatje.opMaat.isNull(), !metKopie);
-            if (metKopie)
-                QCOMPARE(plaatje.opMaat.size(), box);
+            const Plaatjes::Plaatje plaatje = Plaatjes::laad(pad, box);
+            QCOMPARE(plaatje.opMaat.size(), box);
+            QCOMPARE(plaatje.opMaat.toImage().pixelColor(box.width() / 2, box.height() / 2), verwacht);
             QVERIFY(Plaatjes::opgeslagenBytes() <= Plaatjes::limietBytes());
         }
     }
 
-    // A page whose full-page picture and other pictures are more than the store holds (as on a
-    // full-HD screen Beeld5/kijken1.jpg with three others, the first prepared): the store gives up
-    // pictures before their copies, so every picture of the page comes with its copy.
-    void paginaMeerDanDeOpslag()
+    // A page whose full-page picture and other pictures are prepared at full HD (as
+    // Beeld5/kijken1.jpg with three others): every picture of the page comes with its copy.
+    void paginaOpFullHd()
     {
         QTemporaryDir map;
         QList<Plaatjes::Voorbereiding> pagina;
@@ -230,16 +262,40 @@ private slots:
         maak(QStringLiteral("achtergrond.jpg"), QSize(1602, 1122), QSize(1515, 1061));
         for (int i = 0; i < 3; ++i)
             maak(QStringLiteral("foto%1.jpg").arg(i), QSize(740, 1252), QSize(350, 592));
-        // Together 27.2 MB of pictures and copies for a store of 16.8 MB.
         Plaatjes::bereidVoor(pagina);
         Plaatjes::wachtOpVoorbereiding();
         QVERIFY(Plaatjes::opgeslagenBytes() <= Plaatjes::limietBytes());
         for (const auto& v : pagina) {
-            const Plaatjes::Plaatje plaatje = Plaatjes::laad(v.pad);
+            const Plaatjes::Plaatje plaatje = Plaatjes::laad(v.pad, v.maat);
             QVERIFY2(!plaatje.isNull(), qPrintable(v.pad));
             QCOMPARE(plaatje.opMaat.size(), v.maat);
         }
         QVERIFY(Plaatjes::opgeslagenBytes() <= Plaatjes::limietBytes());
+    }
+
+    // A large picture's pixels are not the allocator's: held, they do not count as its memory in
+    // use, and let go of, nothing of them stays with it.
+    void grootPlaatjeBuitenDeHeap()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("groot.bmp"));
+        // Larger than the store, so that only the control holds it.
+        QImage b(2600, 1700, QImage::Format_RGB32);
+        b.fill(QColor(10, 20, 30));
+        QVERIFY(b.save(pad, "BMP"));
+        b = QImage();
+        auto inGebruik = [] {
+            const struct mallinfo2 m = mallinfo2();
+            return qint64(m.uordblks + m.hblkhd);
+        };
+        const qint64 voor = inGebruik();
+        {
+            Afbeelding controle(nullptr, QStringLiteral("img"), {0, 0, 39000, 25500});
+            controle.zetPlaatje(Plaatjes::laad(pad));
+            QVERIFY(controle.heeftPlaatje());
+            QVERIFY2(inGebruik() - voor < 2 * 1024 * 1024, qPrintable(QString::number(inGebruik() - voor)));
+        }
+        QVERIFY2(inGebruik() - voor < 2 * 1024 * 1024, qPrintable(QString::number(inGebruik() - voor)));
     }
 
     // However many pictures are prepared or loaded, the store keeps to its limit.
@@ -256,13 +312,12 @@ private slots:
             QVERIFY(b.save(pad, "PNG", 100));
             veel.append({pad, QSize(256, 256)});
         }
-        const qint64 ruimte = Plaatjes::limietBytes() + Plaatjes::limietBytes() / 4;
         Plaatjes::bereidVoor(veel);
         Plaatjes::wachtOpVoorbereiding();
-        QVERIFY2(Plaatjes::opgeslagenBytes() <= ruimte, qPrintable(QString::number(Plaatjes::opgeslagenBytes())));
+        QVERIFY2(Plaatjes::opgeslagenBytes() <= Plaatjes::limietBytes(), qPrintable(QString::number(Plaatjes::opgeslagenBytes())));
         for (const auto& v : veel)
             QVERIFY(!Plaatjes::laadBestand(v.pad).isNull());
-        QVERIFY2(Plaatjes::opgeslagenBytes() <= ruimte, qPrintable(QString::number(Plaatjes::opgeslagenBytes())));
+        QVERIFY2(Plaatjes::opgeslagenBytes() <= Plaatjes::limietBytes(), qPrintable(QString::number(Plaatjes::opgeslagenBytes())));
         // And it does keep pictures.
         QVERIFY(Plaatjes::opgeslagenBytes() >= Plaatjes::limietBytes() / 2);
     }
