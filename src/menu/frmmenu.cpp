@@ -263,10 +263,24 @@ void frmMenu::imgSluiten_Click()
     Schermen::ontlaad(this);
 }
 
+void frmMenu::bereidOnderwerpenVoor()
+{
+    Schermen::bereidVoor({QStringLiteral("frmBaanrijk1"), QStringLiteral("frmHeelal1"), QStringLiteral("frmKijken1")});
+}
+
 void frmMenu::showEvent(QShowEvent* e)
 {
     Scherm::showEvent(e);
-    Schermen::bereidVoor({QStringLiteral("frmBaanrijk1"), QStringLiteral("frmHeelal1"), QStringLiteral("frmKijken1")});
+    bereidOnderwerpenVoor();
+}
+
+void frmMenu::geschaald()
+{
+    // The pictures are prepared for the scale of a full-screen page, which the menu's own window
+    // may only now have shown (before any page was on screen it was an estimate): again, for the
+    // scale the topic's first page will get.
+    if (isVisible())
+        bereidOnderwerpenVoor();
 }
 
 void frmMenu::sluitVerzoek() { imgSluiten_Click(); }

@@ -94,8 +94,10 @@ protected:
     void sluitVerzoek() override;
     // Each time the menu comes on screen, the first pages of the three topics are prepared.
     void showEvent(QShowEvent* e) override;
+    void geschaald() override;
 
 private:
+    void bereidOnderwerpenVoor();
     void openOnderwerp(const QString& eersteScherm);
     void zetNiveau(QRadioButton* optie, int niveau);
 
