@@ -226,7 +226,8 @@ void zijreis(LesScherm* l, QMap<QString, double>& zijreizen)
 
 // One walk over all 33 pages: the solar system and the universe at level 2, watching the sky;
 // with the side trips the pages offer.
-QList<double> wandeling(QMap<QString, double>& zijreizen, QList<double>* onderwerpKlikken = nullptr)
+QList<double> wandeling(QMap<QString, double>& zijreizen, QList<double>* onderwerpKlikken = nullptr,
+                        QStringList* paginas = nullptr)
 {
     struct Onderwerp {
         QString begin;
@@ -247,6 +248,8 @@ QList<double> wandeling(QMap<QString, double>& zijreizen, QList<double>* onderwe
         if (onderwerpKlikken)
             *onderwerpKlikken << tijden.last();
         verwerk();
+        if (paginas)
+            *paginas << (zichtbarePagina() ? zichtbarePagina()->soort() : QString());
         zijreis(zichtbarePagina(), zijreizen);
         for (const QString& stap : o.stappen) {
             LesScherm* l = zichtbarePagina();
@@ -259,6 +262,8 @@ QList<double> wandeling(QMap<QString, double>& zijreizen, QList<double>* onderwe
             verwerk();
             if (zichtbarePagina()) {  // a change to a lesson page, not back to the menu
                 tijden << t;
+                if (paginas)
+                    *paginas << zichtbarePagina()->soort();
                 zijreis(zichtbarePagina(), zijreizen);
             }
         }
@@ -280,7 +285,8 @@ int wandel(int runs)
     for (int run = -1; run < runs; ++run) {
         QMap<QString, double> zijreizen;
         QList<double> onderwerpen;
-        const QList<double> tijden = wandeling(zijreizen, &onderwerpen);
+        QStringList paginas;
+        const QList<double> tijden = wandeling(zijreizen, &onderwerpen, &paginas);
         if (tijden.isEmpty())
             return 1;
         for (auto it = zijreizen.cbegin(); it != zijreizen.cend(); ++it)
@@ -298,6 +304,8 @@ int wandel(int runs)
             for (double x : tijden)
                 t << QString::number(x, 'f', 2);
             std::printf("koud %s\n", qPrintable(t.join(QLatin1Char(' '))));
+            // Which page each change of the walk led to, in the same order.
+            std::printf("paginas %s\n", qPrintable(paginas.join(QLatin1Char(' '))));
         } else {
             QStringList t;
             for (double x : tijden)

@@ -47,8 +47,8 @@ def main(pad):
     s = [(float(a), float(b)) for a, b in per.get("start", [])]
     v = [a / b for a, b in s]
     rij("start to visible splash window (ms)", spreiding([a for a, _ in s], "{:.0f}"),
-        spreiding([b for _, b in s], "{:.0f}") + " bare Qt window", spreiding(v, "{:.2f}×"), "≤ 1.5×",
-        bool(v) and med(v) <= 1.5)
+        spreiding([b for _, b in s], "{:.0f}") + " bare Qt window", spreiding(v, "{:.2f}×"), "≤ 1.25×",
+        bool(v) and med(v) <= 1.25)
 
     g = [(float(r[0]), float(r[1])) for r in per.get("gif", [])]
     v = [a / b for a, b in g]
@@ -60,10 +60,10 @@ def main(pad):
     p50 = [pct(w, 50) for w in walks]
     p95 = [pct(w, 95) for w in walks]
     n = len(walks[0]) if walks else 0
-    rij(f"page change p50, {n} changes per walk (ms)", spreiding(p50, "{:.1f}"), f"{FRAME_MS:.1f} frame",
+    rij(f"page change p50, later walks, {n} changes per walk (ms)", spreiding(p50, "{:.1f}"), f"{FRAME_MS:.1f} frame",
         spreiding([x / FRAME_MS for x in p50], "{:.2f}×"), "—", None)
-    rij("page change p95 (ms)", spreiding(p95, "{:.1f}"), f"{FRAME_MS:.1f} frame",
-        spreiding([x / FRAME_MS for x in p95], "{:.2f}×"), "≤ 33 ms", bool(p95) and med(p95) <= 33)
+    rij("page change p95, later walks (ms)", spreiding(p95, "{:.1f}"), f"{FRAME_MS:.1f} frame",
+        spreiding([x / FRAME_MS for x in p95], "{:.2f}×"), "≤ 16.7 ms", bool(p95) and med(p95) <= FRAME_MS)
     # The first walk of a fresh process, one process per run: p50 and p95 of each, their medians.
     eerste = [[float(x) for x in r] for r in per.get("eerste", [])]
     if eerste:
