@@ -1,5 +1,7 @@
 #include "synthesizer.h"
 
+#include "paden.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
@@ -9,6 +11,9 @@
 
 #include <cstring>
 #include <set>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 // ---------------------------------------------------------------- the library
 
@@ -101,6 +106,8 @@ Synthesizer::~Synthesizer()
         fl().delete_fluid_synth(m_synth);
     if (m_settings)
         fl().delete_fluid_settings(m_settings);
+    if (m_bestand >= 0)
+        ::close(m_bestand);
 }
 
 QString Synthesizer::soundfont()
@@ -108,6 +115,9 @@ QString Synthesizer::soundfont()
     const QString gekozen = qEnvironmentVariable("STERRENPAD_SOUNDFONT");
     if (qEnvironmentVariableIsSet("STERRENPAD_SOUNDFONT"))
         return QFileInfo(gekozen).isFile() ? gekozen : QString();
+    const QString eigen = Paden::programmaPad(QStringLiteral("Geluid"), QStringLiteral("klankbank.sf2"));
+    if (QFileInfo(eigen).isFile())
+        return eigen;
     for (const char* pad : {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
                             "/usr/share/sounds/sf3/default-GM.sf3"}) {
         const QString p = QString::fromLatin1(pad);
@@ -117,7 +127,7 @@ QString Synthesizer::soundfont()
     return {};
 }
 
-void Synthesizer::laad()
+void Synthesizer::laad(const QString& pad)
 {
     if (m_settings || m_geenBibliotheek)
         return;
@@ -140,16 +150,28 @@ void Synthesizer::laad()
     fl().fluid_settings_setstr(m_settings, "player.timing-source", "sample");
     // A tune's end leaves the channels alone: the next 16 hold the coming tune's instruments.
     fl().fluid_settings_setint(m_settings, "player.reset-synth", 0);
-    const QString pad = soundfont();
     if (pad.isEmpty())
         return;
     fluid_synth_t* synth = fl().new_fluid_synth(m_settings);
     if (!synth)
         return;
+    // With dynamic sample loading FluidSynth opens the soundfont again, by the name it was given,
+    // whenever an instrument is chosen whose samples are not in memory. By then that name may lead
+    // to another file or to none (the package updated or removed while the program runs), and
+    // samples that do not load crash the rendering. So the file is opened once, here, and
+    // FluidSynth gets the name of that open file (/proc/self/fd/N), which stays this file for as
+    // long as the synthesizer lives; without /proc, the path itself.
+    QByteArray naam = QFile::encodeName(pad);
+    m_bestand = ::open(naam.constData(), O_RDONLY | O_CLOEXEC);
+    if (m_bestand >= 0) {
+        const QByteArray open = "/proc/self/fd/" + QByteArray::number(m_bestand);
+        if (::access(open.constData(), R_OK) == 0)
+            naam = open;
+    }
     // No instrument is set on the channels yet: setting one loads its samples, and the default
     // (the piano on every channel) would hold some 19 MB that most tunes never use. Each tune
     // gets its channels' defaults when it starts (see speel).
-    const int font = fl().fluid_synth_sfload(synth, QFile::encodeName(pad).constData(), 0);
+    const int font = fl().fluid_synth_sfload(synth, naam.constData(), 0);
     if (font == FLUID_FAILED) {
         fl().delete_fluid_synth(synth);
         return;
@@ -174,9 +196,12 @@ void Synthesizer::houdVast(const QList<Midi::Instrument>& instrumenten)
 
 quint64 Synthesizer::bereidVoor(const QList<Midi::Instrument>& instrumenten)
 {
+    // The soundfont is chosen here, in the GUI thread, where the program folder is known; only
+    // the first preparation loads it.
+    const QString pad = m_laatsteNummer == 0 ? soundfont() : QString();
     const quint64 nummer = ++m_laatsteNummer;
-    QMetaObject::invokeMethod(m_werk, [this, nummer, instrumenten] {
-        laad();
+    QMetaObject::invokeMethod(m_werk, [this, nummer, instrumenten, pad] {
+        laad(pad);
         houdVast(instrumenten);
         QMetaObject::invokeMethod(this, [this, nummer, instrumenten] {
             m_gehouden = instrumenten;

@@ -34,8 +34,10 @@ public:
     explicit Synthesizer(QObject* ouder = nullptr);
     ~Synthesizer() override;
 
-    // The soundfont the synthesizer loads: $STERRENPAD_SOUNDFONT when set, else the General MIDI
-    // soundfont where Debian's packages put it. Empty when there is none.
+    // The soundfont the synthesizer loads: $STERRENPAD_SOUNDFONT when set; else the reduced copy
+    // beside the tunes in the program folder (Geluid/klankbank.sf2, which the build makes from the
+    // General MIDI soundfont with only what the shipped tunes play, see tools/muziek/klankbank.py);
+    // else the General MIDI soundfont where Debian's packages put it. Empty when there is none.
     static QString soundfont();
 
     // Loads the soundfont on the worker thread (once), then holds the given instruments in
@@ -73,13 +75,14 @@ signals:
     void voorbereidingKlaar();
 
 private:
-    void laad();  // on the worker thread
+    void laad(const QString& soundfont);  // on the worker thread
     void houdVast(const QList<Midi::Instrument>& instrumenten);  // on the worker thread
 
     bool m_geenBibliotheek = false;  // libfluidsynth could not be opened
     fluid_settings_t* m_settings = nullptr;
     fluid_synth_t* m_synth = nullptr;
     int m_font = -1;
+    int m_bestand = -1;  // the soundfont's file, open while the synthesizer lives (see laad)
     QThread* m_werker = nullptr;
     QObject* m_werk = nullptr;  // lives on the worker thread
     std::atomic<bool> m_heeftKlank{false};

@@ -54,6 +54,7 @@ done
     fout "LICENSE wijst niet naar de GPL van Debian"
 for bestand in usr/lib/sterrenpad/sterrenpad usr/bin/sterrenpad usr/lib/sterrenpad/CREDITS \
     usr/lib/sterrenpad/Beeld2/sterren01.gif usr/lib/sterrenpad/Geluid/ballet.mid \
+    usr/lib/sterrenpad/Geluid/klankbank.sf2 \
     usr/lib/sterrenpad/Data/woordenlijst.txt usr/lib/sterrenpad/Data/vragen.txt \
     usr/share/doc/sterrenpad/copyright \
     usr/share/icons/hicolor/scalable/apps/sterrenpad.svg usr/share/man/man6/sterrenpad.6.gz; do
