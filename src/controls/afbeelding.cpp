@@ -11,7 +11,6 @@
 #include <QPixmapCache>
 #include <QSvgRenderer>
 #include <algorithm>
-#include <cmath>
 
 Afbeelding::Afbeelding(QWidget* ouder, const QString& naam, const Twips& plek) : Klikbaar(ouder)
 {
@@ -52,10 +51,11 @@ bool Afbeelding::heeftPlaatje() const
 }
 
 namespace {
+// The box as TwipsOmrekening places it at this scale, in device pixels.
 QSize maatOp(const Twips& plek, double schaal, qreal dpr)
 {
-    return QSize(qRound(std::lround(plek.breedte * schaal / TwipsOmrekening::perPixel) * dpr),
-                 qRound(std::lround(plek.hoogte * schaal / TwipsOmrekening::perPixel) * dpr));
+    const QSize box = TwipsOmrekening::maatOp(plek, schaal);
+    return QSize(qRound(box.width() * dpr), qRound(box.height() * dpr));
 }
 }
 

@@ -13,11 +13,9 @@
 #include "werkbalk.h"
 
 #include <QLineEdit>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 

@@ -62,11 +62,16 @@ QPoint naarScherm(const QWidget* control, int links, int boven)
     return QPoint(rond(p.marge.x() + links * p.schaal / perPixel), rond(p.marge.y() + boven * p.schaal / perPixel));
 }
 
+QSize maatOp(const Twips& t, double schaal)
+{
+    return QSize(rond(t.breedte * schaal / perPixel), rond(t.hoogte * schaal / perPixel));
+}
+
 QRect naarScherm(const QWidget* control, const Twips& t)
 {
     const Pagina p = paginaVan(control);
-    return QRect(rond(p.marge.x() + t.links * p.schaal / perPixel), rond(p.marge.y() + t.boven * p.schaal / perPixel),
-                 rond(t.breedte * p.schaal / perPixel), rond(t.hoogte * p.schaal / perPixel));
+    return QRect(QPoint(rond(p.marge.x() + t.links * p.schaal / perPixel), rond(p.marge.y() + t.boven * p.schaal / perPixel)),
+                 maatOp(t, p.schaal));
 }
 
 void plaats(QWidget* w, const Twips& t)

@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QSize>
 
 class QFont;
 class QWidget;
@@ -58,6 +59,9 @@ struct Pagina {
     QPointF marge;
 };
 Pagina paginaVan(const QWidget* control);
+
+// The size in pixels of a box of these twips on a page at this scale (as naarScherm sizes it).
+QSize maatOp(const Twips& t, double schaal);
 
 // Twips to pixels in the control's parent, at the scale of the control's page.
 QRect naarScherm(const QWidget* control, const Twips& t);
