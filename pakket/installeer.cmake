@@ -1,5 +1,6 @@
 # Installing Sterrenpad (cmake --install, and the Debian package through it):
-#   lib/sterrenpad/           the program folder: the executable, with relative links
+#   lib/sterrenpad/           the program folder: the executable and its library for Qt
+#                             Multimedia (sterrenpad-media.so, opened at run time), with relative links
 #                             Beeld ... Data, LICENSE, CREDITS to where they really lie
 #   share/sterrenpad/         the content folders and CREDITS (the same on every architecture)
 #   bin/sterrenpad            a relative link to the executable
@@ -16,6 +17,7 @@ set(inhoudsmap ${CMAKE_INSTALL_DATADIR}/sterrenpad)
 set(inhoudsmappen Beeld Beeld2 Beeld3 Beeld4 Beeld5 Geluid Data)
 
 install(TARGETS sterrenpad RUNTIME DESTINATION ${programmamap})
+install(TARGETS sterrenpad-media LIBRARY DESTINATION ${programmamap})
 foreach(map IN LISTS inhoudsmappen)
   install(DIRECTORY content/${map} DESTINATION ${inhoudsmap})
 endforeach()

@@ -12,7 +12,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVideoWidget>
 
 namespace {
 const QString clipMap = QStringLiteral("Beeld2");

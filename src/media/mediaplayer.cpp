@@ -5,19 +5,16 @@
 #include "scherm.h"
 #include "synthesizer.h"
 
-#include <QAudioOutput>
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QUrl>
-#include <QVideoWidget>
+#include <QWidget>
 
 MediaPlayer::MediaPlayer(QObject* ouder, const QString& naam, QWidget* beeldScherm) : QObject(ouder)
 {
     setObjectName(naam);
     if (beeldScherm) {
-        m_beeld = new QVideoWidget(beeldScherm);
+        Mediadeel::Deel* deel = Mediadeel::deel();
+        m_beeld = deel ? deel->maakBeeld(beeldScherm) : new QWidget(beeldScherm);
         m_beeld->setObjectName(naam + QStringLiteral("Beeld"));
-        m_beeld->setAspectRatioMode(Qt::KeepAspectRatio);
         Maak::zetKleuren(m_beeld, {{QPalette::Window, Kleur::zwart}});
         m_beeld->setAutoFillBackground(true);
     }
@@ -36,35 +33,21 @@ void MediaPlayer::maakSpeler()
 {
     // After a failure the backend may refuse the next file, so a player that failed is
     // replaced by a fresh one.
-    if (m_speler) {
-        m_speler->disconnect(this);
-        m_speler->stop();
-        m_speler->deleteLater();
-        m_geluid->deleteLater();
-    }
-    m_speler = new QMediaPlayer(this);
-    m_geluid = new QAudioOutput(this);
-    m_speler->setAudioOutput(m_geluid);
-    if (m_beeld)
-        m_speler->setVideoOutput(m_beeld);
+    m_speler.reset();
     m_fout = false;
-    connect(m_speler, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error fout, const QString&) {
-        if (fout != QMediaPlayer::NoError)
-            m_fout = true;
-    });
-    connect(m_speler, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia)
-            m_speelVerzocht = false;
-        else if (status == QMediaPlayer::InvalidMedia)
-            m_fout = true;
-    });
+    Mediadeel::Deel* deel = Mediadeel::deel();
+    if (!deel)
+        return;
+    m_speler = deel->maakClipspeler(m_beeld);
+    m_speler->bijFout = [this] { m_fout = true; };
+    m_speler->bijEinde = [this] { m_speelVerzocht = false; };
 }
 
 void MediaPlayer::laatLos()
 {
     Stop();
     if (m_speler)
-        m_speler->setSource(QUrl());
+        m_speler->zetBron(QString());
     m_houdt = false;
     m_route = Route::Geen;
     m_midi.clear();
@@ -96,7 +79,12 @@ void MediaPlayer::setFileName(const QString& pad)
     m_route = Route::Clip;
     if (!m_speler)
         maakSpeler();
-    m_speler->setSource(QUrl::fromLocalFile(pad));
+    if (!m_speler) {
+        // Without Qt Multimedia's library no clip plays: as a file that cannot be played.
+        m_fout = true;
+        return;
+    }
+    m_speler->zetBron(pad);
 }
 
 void MediaPlayer::Play()
@@ -126,10 +114,10 @@ void MediaPlayer::Play()
         connect(synth, &Synthesizer::voorbereidingKlaar, this, &MediaPlayer::voorbereidingKlaar, Qt::UniqueConnection);
         return;
     }
-    if (m_speler->mediaStatus() == QMediaPlayer::EndOfMedia)
-        m_speler->setPosition(0);
+    if (m_speler->aanHetEinde())
+        m_speler->naarBegin();
     m_speelVerzocht = true;
-    m_speler->play();
+    m_speler->speel();
 }
 
 void MediaPlayer::voorbereidingKlaar()
@@ -180,12 +168,12 @@ int MediaPlayer::PlayState() const
         }
         return m_speelVerzocht ? Wacht : Gestopt;
     }
-    switch (m_speler->playbackState()) {
-    case QMediaPlayer::PlayingState:
-        return m_speler->mediaStatus() == QMediaPlayer::LoadingMedia ? Wacht : Speelt;
-    case QMediaPlayer::PausedState:
+    switch (m_speler->stand()) {
+    case Mediadeel::Clipspeler::Stand::Speelt:
+        return m_speler->laadt() ? Wacht : Speelt;
+    case Mediadeel::Clipspeler::Stand::Gepauzeerd:
         return Gepauzeerd;
-    case QMediaPlayer::StoppedState:
+    case Mediadeel::Clipspeler::Stand::Gestopt:
         break;
     }
     // Asked to play, and neither ended nor stopped yet: still opening.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mediadeel.h"
 #include "midi.h"
 
 #include <QByteArray>
@@ -7,9 +8,8 @@
 #include <QObject>
 #include <QString>
 
-class QAudioOutput;
-class QMediaPlayer;
-class QVideoWidget;
+#include <memory>
+
 class QWidget;
 
 // The media player of a screen: plays a tune invisibly, or a clip inside a rectangle of the
@@ -17,7 +17,7 @@ class QWidget;
 // It lives as long as its screen: when the screen is unloaded it stops and lets go of its file.
 // Tunes (MIDI files) play on the program's one synthesizer, which plays one tune at a time (a tune
 // started by another player ends this one's, which then reads stopped); clips play through Qt
-// Multimedia, whose player is only made for a player that is given a clip.
+// Multimedia (see mediadeel.h), whose player is only made for a player that is given a clip.
 class MediaPlayer : public QObject {
     Q_OBJECT
 public:
@@ -44,7 +44,8 @@ public:
     void Stop();
     int PlayState() const;
 
-    QVideoWidget* beeld() const { return m_beeld; }
+    // The video area (without Qt Multimedia's library a black area where no clip can play).
+    QWidget* beeld() const { return m_beeld; }
 
 private:
     void maakSpeler();
@@ -55,9 +56,8 @@ private:
     bool midi() const { return m_route == Route::Midi; }
 
     QString m_pad;
-    QMediaPlayer* m_speler = nullptr;
-    QAudioOutput* m_geluid = nullptr;
-    QVideoWidget* m_beeld = nullptr;
+    std::unique_ptr<Mediadeel::Clipspeler> m_speler;
+    QWidget* m_beeld = nullptr;
     bool m_houdt = false;      // a file is held
     bool m_speelVerzocht = false;  // play was asked and neither stop nor the end came since
     bool m_fout = false;

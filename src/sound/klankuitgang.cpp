@@ -1,15 +1,12 @@
 #include "klankuitgang.h"
 
 #include "klankbron.h"
+#include "mediadeel.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
 #include <QElapsedTimer>
-#include <QIODevice>
-#include <QMediaDevices>
 #include <QTimer>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -36,36 +33,17 @@ public:
         if (m_gezocht)
             return;
         m_gezocht = true;
-        if (QMediaDevices::audioOutputs().isEmpty())
-            return;
-        const QAudioDevice apparaat = QMediaDevices::defaultAudioOutput();
-        QAudioFormat formaat;
-        formaat.setSampleRate(frequentie);
-        formaat.setChannelCount(Klankbron::kanalen);
-        formaat.setSampleFormat(QAudioFormat::Int16);
-        if (!apparaat.isFormatSupported(formaat))
-            return;
-        m_sink = new QAudioSink(apparaat, formaat, this);
-        // A tenth of a second in the device: what new sound waits behind, and what the output
-        // thread may fall behind before the sound stutters.
-        m_sink->setBufferSize(formaat.bytesForDuration(100000));
-        connect(m_sink, &QAudioSink::stateChanged, this, [this](QAudio::State toestand) {
-            if (toestand == QAudio::StoppedState && m_sink && m_sink->error() != QAudio::NoError)
-                valTerug();
-        });
-        m_schrijf = m_sink->start();
-        if (!m_schrijf || m_sink->error() != QAudio::NoError) {
-            valTerug();
-            return;
-        }
-        m_sink->suspend();
+        if (Mediadeel::Deel* deel = Mediadeel::deel())
+            // A tenth of a second in the device: what new sound waits behind, and what the output
+            // thread may fall behind before the sound stutters.
+            m_apparaat = deel->openGeluid(frequentie, Klankbron::kanalen, 100000);
     }
 
     void aan()
     {
         zoek();
-        if (m_sink && m_sink->state() == QAudio::SuspendedState)
-            m_sink->resume();
+        if (m_apparaat && m_apparaat->gepauzeerd())
+            m_apparaat->hervat();
         if (!m_klok->isActive()) {
             m_tijd.start();
             m_gerenderd = 0;
@@ -79,13 +57,7 @@ private:
     // The device failed (or stopped taking sound): on without it, keeping time.
     void valTerug()
     {
-        if (m_sink) {
-            m_sink->disconnect(this);
-            m_sink->stop();
-            m_sink->deleteLater();
-            m_sink = nullptr;
-            m_schrijf = nullptr;
-        }
+        m_apparaat.reset();
         m_opApparaat->store(false);
         m_tijd.start();
         m_gerenderd = 0;
@@ -93,11 +65,13 @@ private:
 
     void tik()
     {
-        if (m_sink) {
-            const int frames = int(m_sink->bytesFree() / bytesPerFrame);
+        if (m_apparaat && m_apparaat->mislukt())
+            valTerug();
+        if (m_apparaat) {
+            const int frames = int(m_apparaat->vrij() / bytesPerFrame);
             if (frames > 0) {
                 render(frames);
-                m_schrijf->write(reinterpret_cast<const char*>(m_buffer.data()), qint64(frames) * bytesPerFrame);
+                m_apparaat->schrijf(reinterpret_cast<const char*>(m_buffer.data()), qint64(frames) * bytesPerFrame);
                 m_geschreven.restart();
                 m_opApparaat->store(true);
             } else if (m_geschreven.elapsed() > 4000) {
@@ -105,8 +79,8 @@ private:
                 // after about a second), but none keeps its room shut for seconds.
                 valTerug();
             }
-            if (m_sink)
-                m_vooruit->store((m_sink->bufferSize() - m_sink->bytesFree()) / bytesPerFrame);
+            if (m_apparaat)
+                m_vooruit->store((m_apparaat->grootte() - m_apparaat->vrij()) / bytesPerFrame);
         } else {
             constexpr qint64 voorsprong = frequentie / 50;  // 20 ms
             const qint64 tot = m_tijd.nsecsElapsed() * frequentie / 1000000000 + voorsprong;
@@ -121,8 +95,8 @@ private:
         }
         if (m_menger->stil()) {
             m_klok->stop();
-            if (m_sink)
-                m_sink->suspend();
+            if (m_apparaat)
+                m_apparaat->pauzeer();
         }
     }
 
@@ -136,8 +110,7 @@ private:
     std::atomic<bool>* m_opApparaat;
     std::atomic<qint64>* m_vooruit;
     bool m_gezocht = false;
-    QAudioSink* m_sink = nullptr;
-    QIODevice* m_schrijf = nullptr;
+    std::unique_ptr<Mediadeel::Geluidsapparaat> m_apparaat;
     QTimer* m_klok;
     QElapsedTimer m_tijd;        // without a device: the time the rendering keeps to
     qint64 m_gerenderd = 0;

@@ -52,7 +52,8 @@ find "$wortel" -type l | while read -r link; do
 done
 [ "$(readlink "$wortel/usr/lib/sterrenpad/LICENSE")" = ../../share/common-licenses/GPL-3 ] ||
     fout "LICENSE wijst niet naar de GPL van Debian"
-for bestand in usr/lib/sterrenpad/sterrenpad usr/bin/sterrenpad usr/lib/sterrenpad/CREDITS \
+for bestand in usr/lib/sterrenpad/sterrenpad usr/lib/sterrenpad/sterrenpad-media.so usr/bin/sterrenpad \
+    usr/lib/sterrenpad/CREDITS \
     usr/lib/sterrenpad/Beeld2/sterren01.gif usr/lib/sterrenpad/Geluid/ballet.mid \
     usr/lib/sterrenpad/Geluid/klankbank.sf2 \
     usr/lib/sterrenpad/Data/woordenlijst.txt usr/lib/sterrenpad/Data/vragen.txt \

@@ -24,7 +24,7 @@ HIER = os.path.dirname(os.path.abspath(__file__))
 SRC = os.path.normpath(os.path.join(HIER, "..", "..", "src"))
 
 # The foundation, which every screen folder may use and which uses no screen folder.
-FUNDAMENT = {"start", "screens", "access", "pictures", "controls", "sound"}
+FUNDAMENT = {"start", "screens", "access", "pictures", "controls", "multimedia", "sound"}
 # Files directly in src/ form the composition root, which may use everything.
 WORTEL = "(src)"
 
