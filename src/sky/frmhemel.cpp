@@ -207,7 +207,7 @@ void frmHemel::Form_Load()
     if (const auto woorden = Woordenlijst::LeesWoordenlijst())
         for (const Woord& w : *woorden)
             if (!w.betekenis.trimmed().isEmpty())
-                m_woorden.insert(w.woord.trimmed().toLower(), zinOver(w.woord.trimmed(), w.betekenis));
+                m_woorden.insert(w.woord.trimmed().toLower(), {w.woord.trimmed(), w.betekenis});
 
     // Brussel first, then the others as the file has them.
     m_plaatsen = leesPlaatsen();
@@ -327,13 +327,24 @@ void frmHemel::plaatsMerken()
     Leesvolgorde::zet(this);
 }
 
+QString frmHemel::zinVoor(const QString& naam) const
+{
+    const QString sleutel = naam.toLower();
+    if (const auto gekozen = m_zinnen.constFind(sleutel); gekozen != m_zinnen.constEnd())
+        return *gekozen;
+    const auto woord = m_woorden.constFind(sleutel);
+    const QString zin = woord == m_woorden.constEnd() ? QString() : zinOver(woord->first, woord->second);
+    m_zinnen.insert(sleutel, zin);
+    return zin;
+}
+
 QString frmHemel::uitlegVan(const Hemelbeeld::Hemelobject& o) const
 {
     QString uitleg = QStringLiteral("%1: nu %2 %3.").arg(o.naam, Vanavond::hoogte(o.plek.hoogte), Vanavond::richting(o.plek.azimut));
     if (o.soort == Hemelbeeld::Hemelobject::Soort::Maan)
         uitleg = QStringLiteral("Maan (%1): nu %2 %3.").arg(naamVan(m_tekening->maan().fase), Vanavond::hoogte(o.plek.hoogte),
                                                            Vanavond::richting(o.plek.azimut));
-    if (const QString zin = m_woorden.value(o.naam.toLower()); !zin.isEmpty())
+    if (const QString zin = zinVoor(o.naam); !zin.isEmpty())
         uitleg += QLatin1Char(' ') + zin;
     else if (o.soort == Hemelbeeld::Hemelobject::Soort::Zon)
         uitleg += QStringLiteral(" Kijk nooit recht in de zon: ze beschadigt je ogen.");

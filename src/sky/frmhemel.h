@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <memory>
+#include <utility>
 
 class Afbeelding;
 class Label;
@@ -83,6 +84,7 @@ public:
 
     // The line shown for an object: its name, where it stands and one line from the glossary.
     QString uitlegVan(const Hemelbeeld::Hemelobject& object) const;
+    QString zinVoor(const QString& naam) const;
 
 public slots:
     void cboPlaats_Click();
@@ -121,8 +123,11 @@ private:
     QString m_lijstPlaats;
     QDate m_lijstDag;
     bool m_lijstGepland = false;
-    // From the glossary: word -> its first sentence.
-    QHash<QString, QString> m_woorden;
+    // From the glossary, read when the screen loads: the word in lower case -> the word and its
+    // meaning. The line an object gets is picked from the meaning when an object of that name is
+    // first explained (picking it takes a pattern of its own for every word), then kept.
+    QHash<QString, std::pair<QString, QString>> m_woorden;
+    mutable QHash<QString, QString> m_zinnen;
     QHash<QString, Afbeelding*> m_merken;
     QList<Hemelbeeld::Hemelobject> m_objecten;
 };
