@@ -6,6 +6,7 @@
 #include "maak.h"
 #include "mediaplayer.h"
 #include "muziek.h"
+#include "opstart.h"
 #include "schermen.h"
 #include "timer.h"
 #include "pijlgroep.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 const QString frmMenu::titel = QStringLiteral("  STERRENPAD - MENU");
 
@@ -272,6 +274,10 @@ void frmMenu::showEvent(QShowEvent* e)
 {
     Scherm::showEvent(e);
     bereidOnderwerpenVoor();
+    // The memory a topic's pages let go of is kept for the next page while the pupil goes through
+    // the topic; back in the menu it goes back to the system, once the page that led here is gone
+    // (it goes after this event).
+    QTimer::singleShot(0, this, [] { Opstart::geefVrijGeheugenTerug(); });
 }
 
 void frmMenu::geschaald()

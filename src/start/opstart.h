@@ -9,9 +9,9 @@ namespace Opstart {
 //   server: every page is a new top-level window, and a fresh shared segment per window costs more
 //   than sending the pixels of pages that are painted once (bench/README.md has the figures). A
 //   user who set QT_XCB_NO_MITSHM keeps that setting, and STERRENPAD_MITSHM=1 leaves Qt's choice.
-// - Memory freed is kept for the next page rather than given back and faulted in again, in one
-//   heap for all threads, so that pictures decoded ahead on the worker thread use the memory the
-//   main thread let go.
+// - Memory freed is kept for the next page rather than given back and faulted in again (until the
+//   pupil is back in the menu), in one heap for all threads, so that pictures decoded ahead on the
+//   worker thread use the memory the main thread let go.
 void kiesVensteropslagEnGeheugen();
 
 // - Qt's cache of drawn pixmaps kept small: the style caches parts of controls under keys that
@@ -19,7 +19,9 @@ void kiesVensteropslagEnGeheugen();
 //   to its default 10 MB, page after page.
 void beperkTekencache();
 
-// - What the intro let go of (its frames, some tens of megabytes) given back to the system once,
-//   when the menu has taken over: the memory kept for pages is not meant to hold the intro's.
+// - Memory let go of given back to the system: what the intro let go of (its frames, some tens of
+//   megabytes) once the menu has taken over, and what a topic's pages let go of whenever the pupil
+//   is back in the menu; the memory kept for pages is kept only while a topic's pages follow
+//   each other.
 void geefVrijGeheugenTerug();
 }
