@@ -36,7 +36,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 if [ ! -f "$bouw/build.ninja" ] && [ ! -f "$bouw/Makefile" ]; then
     cmake -S "$wortel" -B "$bouw" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
 fi
-cmake --build "$bouw" -j2 --target sterrenpad sterrenbank kaal_venster venstertijd deuntje_wav inhoud >/dev/null
+cmake --build "$bouw" -j2 --target sterrenpad sterrenbank kaal_venster kaal_tekst venstertijd deuntje_wav inhoud >/dev/null
 prog=$bouw/sterrenpad
 bank=$bouw/bench/sterrenbank
 
@@ -68,7 +68,8 @@ echo "start ..." >&2
 for i in $(seq 0 "$runs"); do  # run 0 is the warm-up
     a=$(cd "$prog" && "$bouw/bench/venstertijd" ./sterrenpad)
     b=$("$bouw/bench/venstertijd" "$bouw/bench/kaal_venster")
-    [ "$i" -gt 0 ] && echo "start $a $b" >>"$r"
+    c=$("$bouw/bench/venstertijd" "$bouw/bench/kaal_tekst")
+    [ "$i" -gt 0 ] && echo "start $a $b $c" >>"$r"
     sleep 0.3
 done
 

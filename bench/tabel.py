@@ -44,11 +44,17 @@ def main(pad):
         rijen.append((figuur, sp, peer, verhouding, doel,
                       "—" if gehaald is None else "yes" if gehaald else "NO"))
 
-    s = [(float(a), float(b)) for a, b in per.get("start", [])]
+    s = [(float(r[0]), float(r[1])) for r in per.get("start", [])]
     v = [a / b for a, b in s]
     rij("start to visible splash window (ms)", spreiding([a for a, _ in s], "{:.0f}"),
         spreiding([b for _, b in s], "{:.0f}") + " bare Qt window", spreiding(v, "{:.2f}×"), "≤ 1.25×",
         bool(v) and med(v) <= 1.25)
+    # The bare window with the splash screen's texts beside the bare window: what text costs.
+    t = [(float(r[2]), float(r[1])) for r in per.get("start", []) if len(r) > 2]
+    if t:
+        v = [a / b for a, b in t]
+        rij("  start, the bare window with the splash screen's four texts (ms)", spreiding([a for a, _ in t], "{:.0f}"),
+            spreiding([b for _, b in t], "{:.0f}") + " bare Qt window", spreiding(v, "{:.2f}×"), "not a target", None)
 
     g = [(float(r[0]), float(r[1])) for r in per.get("gif", [])]
     v = [a / b for a, b in g]
