@@ -65,12 +65,24 @@ r=$uitvoer/ruw.txt
 echo "# $(date -u '+%Y-%m-%d %H:%M UTC'), load $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores" >"$r"
 
 echo "start ..." >&2
+# Every start begins after the same pause, and the three take turns at going first: a start that
+# follows another at once finds the machine warm and is faster than one after a pause (on the
+# 15-core machine 1.24 against 1.44 times the bare window for the same program).
+start_van() {
+    case $1 in
+        0) (cd "$prog" && "$bouw/bench/venstertijd" ./sterrenpad) ;;
+        1) "$bouw/bench/venstertijd" "$bouw/bench/kaal_venster" ;;
+        2) "$bouw/bench/venstertijd" "$bouw/bench/kaal_tekst" ;;
+    esac
+}
 for i in $(seq 0 "$runs"); do  # run 0 is the warm-up
-    a=$(cd "$prog" && "$bouw/bench/venstertijd" ./sterrenpad)
-    b=$("$bouw/bench/venstertijd" "$bouw/bench/kaal_venster")
-    c=$("$bouw/bench/venstertijd" "$bouw/bench/kaal_tekst")
-    [ "$i" -gt 0 ] && echo "start $a $b $c" >>"$r"
-    sleep 0.3
+    tijden=()
+    for k in 0 1 2; do
+        j=$(((k + i) % 3))
+        sleep 0.3
+        tijden[$j]=$(start_van "$j")
+    done
+    [ "$i" -gt 0 ] && echo "start ${tijden[0]} ${tijden[1]} ${tijden[2]}" >>"$r"
 done
 
 echo "gif ..." >&2
