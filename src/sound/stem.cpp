@@ -260,7 +260,6 @@ struct Stem::Werker {
         dezeDraad = this;
         std::unique_lock eigenaar(eenEspeak);
         begin();
-        stem->lijst();  // read here, before the first text
         for (;;) {
             std::function<void()> taak;
             {
@@ -364,7 +363,7 @@ struct Stem::Werker {
             s.eindig();
             return;
         }
-        s.voor = stem->lijst().pasToe(s.tekst);
+        s.voor = stem->m_lijst.pasToe(s.tekst);
         s.woorden = tekstwoorden(s.tekst);
         s.woordVanTeken.assign(size_t(s.tekst.size()), -1);
         s.gezegd.assign(size_t(s.woorden.size()), false);
@@ -428,7 +427,7 @@ thread_local Stem::Werker* Stem::Werker::dezeDraad = nullptr;
 // ---------------------------------------------------------------- the voice
 
 Stem::Stem(const QString& bibliotheek, const QString& taal, QObject* ouder)
-    : QObject(ouder), m_bibliotheek(bibliotheek), m_taal(taal)
+    : QObject(ouder), m_bibliotheek(bibliotheek), m_taal(taal), m_lijst(Uitspraaklijst::programma())
 {
 }
 
@@ -490,7 +489,7 @@ std::shared_ptr<Voorlezing> Stem::lees(const QString& tekst)
 QString Stem::klanken(const QString& tekst, bool metLijst)
 {
     start();
-    const QString gezegd = metLijst ? lijst().pasToe(tekst).gesproken : tekst;
+    const QString gezegd = metLijst ? m_lijst.pasToe(tekst).gesproken : tekst;
     std::promise<QString> uitkomst;
     m_werker->doe([w = m_werker.get(), &uitkomst, gezegd] { uitkomst.set_value(w->klanken(gezegd)); });
     return uitkomst.get_future().get();

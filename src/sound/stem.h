@@ -114,8 +114,7 @@ public:
     // thread has done it, after the reading in progress, if any; empty without a voice.
     QString klanken(const QString& tekst, bool metLijst = true);
 
-    // The program's list, read when the voice starts (not while the program starts).
-    const Uitspraaklijst& lijst() const { return Uitspraaklijst::programma(); }
+    const Uitspraaklijst& lijst() const { return m_lijst; }
 
 signals:
     // The start has ended (sent from the voice's thread): heeftStem() tells how.
@@ -127,6 +126,7 @@ private:
 
     const QString m_bibliotheek;
     const QString m_taal;
+    const Uitspraaklijst& m_lijst;
     std::atomic<Toestand> m_toestand{Toestand::Uit};
     std::mutex m_startSlot;
     std::condition_variable m_startWakker;
