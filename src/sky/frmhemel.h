@@ -84,7 +84,6 @@ public:
 
     // The line shown for an object: its name, where it stands and one line from the glossary.
     QString uitlegVan(const Hemelbeeld::Hemelobject& object) const;
-    QString zinVoor(const QString& naam) const;
 
 public slots:
     void cboPlaats_Click();
@@ -110,6 +109,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The glossary's line for an object of this name (empty without one), picked once.
+    QString zinVoor(const QString& naam) const;
     void toonPlaats(const Plaats& plaats);
     void werkBij();
     void plaatsMerken();
